@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+#include "bench/folders.h"
+#include "bench/run_state.h"
+#include "platform/dialogs.h"
+#include "platform/file_system.h"
+#include "platform/registry.h"
+#include "ui/control.h"
+#include "ui/edit.h"
+#include "ui/radio_group.h"
+
+namespace tamsendor::gameconfig {
+
+struct DemoControls {
+  ui::RadioGroup& demo;
+  ui::Edit& DemoEdit;
+  ui::Control& DemoEditButton;
+};
+
+// The timedemo a benchmark plays: one of the two shipped demos, copied from the program's folder
+// into the game's ep2 folder, or the user's own demo file. The user's file is never deleted or
+// replaced without asking.
+class DemoInstaller {
+ public:
+  DemoInstaller(const DemoControls& controls, platform::FileSystem& files,
+                platform::Registry& registry, platform::Dialogs& dialogs, bench::RunState& state,
+                const bench::Folders& folders)
+      : c_(controls),
+        files_(files),
+        registry_(registry),
+        dialogs_(dialogs),
+        state_(state),
+        folders_(folders) {}
+
+  // Before anything of the game's is changed: is there a demo to place? false when not, and the
+  // user has been told why.
+  bool CheckDemoChoice();
+  // Places the chosen demo and sets `DemoName` and `DemoCaption`. false when the file could not
+  // be placed; the user has been told.
+  bool InstallDemo();
+  // Removes the shipped demos from the game's folder; the user's own demo stays.
+  void RemoveShippedDemos();
+
+  void demoChanging();
+  void demoMouseLeave();
+
+  // The name the game's console is given for a demo file, or empty when the file is no demo or
+  // its name is one the console cannot take.
+  static std::string DemoNameOf(std::string_view fileName);
+
+ private:
+  bool PlaceShipped(const std::string& fileName);
+  bool PlaceCustom();
+  void StoreChoice();
+  bool Copy(const std::string& from, const std::string& to);
+
+  DemoControls c_;
+  platform::FileSystem& files_;
+  platform::Registry& registry_;
+  platform::Dialogs& dialogs_;
+  bench::RunState& state_;
+  const bench::Folders& folders_;
+};
+
+}  // namespace tamsendor::gameconfig
