@@ -1,17 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "core/folders.h"
 #include "bench/process_runner.h"
 #include "bench/resolution_launcher.h"
-#include "bench/run_state.h"
+#include "bench/run_sequencer.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
 #include "platform/locale_clock.h"
 #include "platform/processes.h"
 #include "platform/registry.h"
-#include "platform/window_placement.h"
 #include "ui/busy_indicator.h"
 #include "ui/check_box.h"
 #include "ui/combo_box.h"
@@ -38,7 +39,6 @@ struct StartControls {
 };
 
 struct StartServices {
-  const platform::WindowPlacement& placement;
   platform::FileSystem& files;
   const platform::ProcessTable& processes;
   platform::Registry& registry;
@@ -48,13 +48,17 @@ struct StartServices {
 
 // What the other subsystems do at their places in a start.
 struct BenchmarkSteps {
+  // Takes the DirectX texts that an earlier diagnosis left in the product key; false when there
+  // are none.
+  std::function<bool()> TakeCachedDirectXFacts;
   // Starts the DirectX diagnostic without waiting; when it has ended or cannot run, it sets the
   // three DirectX texts, hides the busy indicator and calls StartBenchmark exactly once.
   std::function<void()> StartDirectXDiagnostic;
   // Sets the user's autoexec.cfg aside, places the demo, writes the game's settings and the
-  // generated autoexec.cfg. false: the game could not be prepared (the user has been told and
-  // everything of the user's is back in place); no benchmark starts.
-  std::function<bool()> PrepareGame;
+  // generated autoexec.cfg; gives the name of the demo the game is to play. nullopt: the game
+  // could not be prepared (the user has been told and everything of the user's is back in
+  // place); no benchmark starts.
+  std::function<std::optional<std::string>()> PrepareGame;
   // Starts the report with the machine's description.
   std::function<void()> WriteReportHeader;
 };
@@ -62,15 +66,15 @@ struct BenchmarkSteps {
 // From a press of Run to the first game launch.
 class BenchmarkStart {
  public:
-  BenchmarkStart(const StartControls& controls, const StartServices& services, RunState& state,
+  BenchmarkStart(const StartControls& controls, const StartServices& services,
                  const core::Folders& folders, TJvCreateProcess& cp2, ResolutionLauncher& launcher,
-                 BenchmarkSteps steps)
+                 RunSequencer& sequencer, BenchmarkSteps steps)
       : c_(controls),
         s_(services),
-        state_(state),
         folders_(folders),
         cp2_(cp2),
         launcher_(launcher),
+        sequencer_(sequencer),
         steps_(std::move(steps)) {}
 
   void BenchButtonClick();
@@ -79,16 +83,23 @@ class BenchmarkStart {
   // Called once the DirectX texts are known.
   void StartBenchmark();
 
+  // The benchmark's start time, made safe for a file name and as the report shows it.
+  const std::string& FileStamp() const { return FileStamp_; }
+  const std::string& DisplayStamp() const { return DisplayStamp_; }
+
  private:
   void OfferToStartSteam();
 
   StartControls c_;
   StartServices s_;
-  RunState& state_;
   const core::Folders& folders_;
   TJvCreateProcess& cp2_;
   ResolutionLauncher& launcher_;
+  RunSequencer& sequencer_;
   BenchmarkSteps steps_;
+  bool SteamRunning_ = false;  // last answer of IsSteamRunning
+  std::string FileStamp_;
+  std::string DisplayStamp_;
 };
 
 }  // namespace tamsendor::bench
