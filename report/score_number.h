@@ -15,9 +15,12 @@ std::optional<double> ParseLocaleNumber(std::string_view text, std::string_view 
 // nullopt when the result does not fit a 32-bit signed integer.
 std::optional<int> RoundHalfEven(double value);
 
-// A run's frames-per-second text as a whole-number score: read with the locale's separator, and
-// when that fails with the first point taken as the separator, so that the engine's "61.5" is
-// still read on a system whose separator is a comma. nullopt when neither reading accepts it.
+// A run's frames-per-second text as a number: read with the locale's separator, and when that
+// fails with the first point taken as the separator, so that the engine's "61.5" is still read on
+// a system whose separator is a comma. nullopt when neither reading accepts it.
+std::optional<double> FigureValue(std::string_view figure, std::string_view decimalSeparator);
+
+// A run's frames-per-second text as a whole-number score: FigureValue, rounded half to even.
 std::optional<int> ConvertScore(std::string_view figure, std::string_view decimalSeparator);
 
 }  // namespace tamsendor::report
