@@ -1,7 +1,12 @@
 ; The installer of Korvalin Tamsendor: per machine, into Program Files, 64-bit Windows only (a
 ; 64-bit setup program itself).
 ; The build passes VERSION (a.b.c.d), BIN (the folder of tamsendor.exe, Help.pdf and
-; tamsendor_setup_access.exe), DEMOS (the folder of the shipped demos) and OUTFILE.
+; tamsendor_install_guard.exe), DEMOS (the folder of the shipped demos) and OUTFILE.
+;
+; It grants no one anything: each user's choices live under their own HKEY_CURRENT_USER and their
+; reports in their own Documents. The steps that run as administrator in places a standard user
+; may have prepared (a custom install folder, what earlier versions opened to every user) go
+; through the install guard, which follows no junction or link.
 Unicode true
 Target amd64-unicode
 ManifestDPIAware true
@@ -19,6 +24,7 @@ SetCompressor /SOLID lzma
 !define MAKER_KEY "SOFTWARE\Korvalin"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Korvalin Tamsendor"
 !define START_MENU_LINK "$SMPROGRAMS\${PRODUCT}.lnk"
+!define GUARD "$PLUGINSDIR\tamsendor_install_guard.exe"
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -37,8 +43,9 @@ VIAddVersionKey "ProductVersion" "${VERSION}"
 VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
 
 !define MUI_ABORTWARNING
-!define MUI_FINISHPAGE_RUN "$INSTDIR\tamsendor.exe"
-!define MUI_FINISHPAGE_RUN_TEXT "Run Korvalin Tamsendor"
+; No "Run" here: the setup runs as administrator, and the program is the signed-in user's, with
+; their own settings and reports. It starts from the Start menu.
+!define MUI_FINISHPAGE_TEXT "${PRODUCT} is installed.$\r$\n$\r$\nStart it from the Start menu: ${PRODUCT}."
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
@@ -57,6 +64,35 @@ Function .onInit
 FunctionEnd
 
 Section "Install"
+  InitPluginsDir
+  File "/oname=${GUARD}" "${BIN}/tamsendor_install_guard.exe"
+
+  ; Earlier versions let every user write the product key and the Benchmark folder beside the
+  ; program; that is taken back first (and the key's values, which anyone may have written, go).
+  nsExec::ExecToStack '"${GUARD}" take-back "${PRODUCT_KEY}" "$INSTDIR\Benchmark"'
+  Pop $0
+  Pop $1
+  ${If} $0 != 0
+    MessageBox MB_ICONSTOP "Setup could not take back the access that earlier versions gave every user.$\r$\n$\r$\n$1" /SD IDOK
+    Abort
+  ${EndIf}
+
+  ; Only administrators may write in Program Files. Any other folder gets that protection before
+  ; a file is copied into it, so that nobody can place a DLL beside the program.
+  nsExec::ExecToStack '"${GUARD}" prepare "$INSTDIR"'
+  Pop $0
+  Pop $1
+  ${If} $0 == 3
+    MessageBox MB_ICONSTOP "Setup does not install through a junction or a symbolic link:$\r$\n$1$\r$\n$\r$\nPlease choose another folder." /SD IDOK
+    Abort
+  ${ElseIf} $0 == 4
+    MessageBox MB_ICONSTOP "The folder $INSTDIR holds $1, which is not part of ${PRODUCT}.$\r$\n$\r$\nPlease choose a new or empty folder." /SD IDOK
+    Abort
+  ${ElseIf} $0 != 0
+    MessageBox MB_ICONSTOP "Setup could not protect the folder $INSTDIR.$\r$\n$\r$\n$1" /SD IDOK
+    Abort
+  ${EndIf}
+
   SetOutPath "$INSTDIR"
   File "${BIN}/tamsendor.exe"
   File "${BIN}/tamsendor_update.exe"
@@ -65,15 +101,9 @@ Section "Install"
   File "${DEMOS}/qordemo1.dem"
   File "${DEMOS}/qordemo2.dem"
 
-  ; The product key and the results folder, writable for the program without administrator
-  ; rights. An upgrade keeps the key and its stored choices as they are.
-  InitPluginsDir
-  File "/oname=$PLUGINSDIR\tamsendor_setup_access.exe" "${BIN}/tamsendor_setup_access.exe"
-  ExecWait '"$PLUGINSDIR\tamsendor_setup_access.exe" "$INSTDIR\Benchmark"' $0
-  ${If} $0 != 0
-    MessageBox MB_ICONSTOP "Setup could not prepare the program's settings and its Benchmark folder (error $0)." /SD IDOK
-    Abort
-  ${EndIf}
+  ; The installation's mark, which the program looks for at its start. Its values, if an
+  ; administrator adds any, are defaults for every user; the program never writes here.
+  WriteRegStr HKLM "${PRODUCT_KEY}" "" ""
 
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "${START_MENU_LINK}" "$INSTDIR\tamsendor.exe" "" "" 0 SW_SHOWNORMAL "" \
@@ -99,6 +129,9 @@ Function un.onInit
 FunctionEnd
 
 Section "Uninstall"
+  InitPluginsDir
+  File "/oname=${GUARD}" "${BIN}/tamsendor_install_guard.exe"
+
   Delete "$INSTDIR\tamsendor.exe"
   Delete "$INSTDIR\tamsendor_update.exe"
   Delete "$INSTDIR\tamsendor-results.exe"
@@ -107,22 +140,17 @@ Section "Uninstall"
   Delete "$INSTDIR\qordemo2.dem"
   Delete "${START_MENU_LINK}"
 
-  ; The reports are the user's: they go only when the user says so (a silent uninstall keeps
-  ; them). The folder goes when it is empty.
+  ; The reports in each user's Documents are theirs and stay. Earlier versions kept reports
+  ; beside the program; those go only when the user says so (a silent uninstall keeps them), by
+  ; their names alone, never recursively and never through a link.
   ClearErrors
-  FindFirst $0 $1 "$INSTDIR\Benchmark\*.*"
-  StrCpy $2 ""
-  ${DoWhile} $1 != ""
-    ${If} $1 != "."
-    ${AndIf} $1 != ".."
-      StrCpy $2 "has reports"
-    ${EndIf}
-    FindNext $0 $1
-  ${Loop}
+  FindFirst $0 $1 "$INSTDIR\Benchmark\result_*"
   FindClose $0
-  ${If} $2 != ""
-    MessageBox MB_YESNO|MB_ICONQUESTION "Delete the benchmark reports in $INSTDIR\Benchmark as well?" /SD IDNO IDNO keep_reports
-    RMDir /r "$INSTDIR\Benchmark"
+  ${If} $1 != ""
+    MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "Delete the benchmark reports that earlier versions kept in $INSTDIR\Benchmark?" /SD IDNO IDNO keep_reports
+    nsExec::ExecToStack '"${GUARD}" remove-reports "$INSTDIR\Benchmark"'
+    Pop $0
+    Pop $1
   keep_reports:
   ${EndIf}
   RMDir "$INSTDIR\Benchmark"
@@ -130,7 +158,10 @@ Section "Uninstall"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
 
-  DeleteRegKey HKLM "${PRODUCT_KEY}"
+  ; Any user could once make subkeys here: none is followed if it is a link.
+  nsExec::ExecToStack '"${GUARD}" remove-key "${PRODUCT_KEY}"'
+  Pop $0
+  Pop $1
   DeleteRegKey /ifempty HKLM "${MAKER_KEY}"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd
