@@ -18,7 +18,7 @@ bool BenchmarkStop::MayClose() {
 }
 
 bool BenchmarkStop::AskAndStop() {
-  if (!dialogs_.ConfirmYesNo("Stop the benchmark? The runs done so far are discarded."))
+  if (!dialogs_.ConfirmDestructive("Stop the benchmark? The runs done so far are discarded."))
     return false;
   // The benchmark may have ended while the question was up: then there is nothing to stop.
   if (sequencer_.Running())

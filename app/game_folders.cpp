@@ -1,6 +1,7 @@
 #include "app/game_folders.h"
 
 #include "core/product_key.h"
+#include "core/stored_values.h"
 #include "core/steam_key.h"
 #include "platform/path_text.h"
 #include "steam/steam_libraries.h"
@@ -13,6 +14,8 @@ constexpr char kGameExecutable[] = "hl2.exe";
 constexpr char kGameAppId[] = "420";
 constexpr char kBrowseTitle[] = "Browse for HL2 ETWO executable";
 constexpr char kBrowseFilter[] = "HL2 ETWO executable (hl2.exe)|hl2.exe";
+constexpr char kNotLocalGame[] =
+    "The game must be on a drive of this computer: a network or device path is not used.\n\n";
 
 // Steam writes its folder with "/", the search and the dialogs with "\": both count.
 std::size_t LastSeparator(std::string_view text) {
@@ -32,7 +35,7 @@ std::string ParentFolderText(std::string_view folderWithSeparator) {
 void GameFolders::FindSteamAndGame() {
   // An empty "SteamPath" counts as none ("/" would send the search through a whole drive), and
   // so does one that cannot be a folder: it starts the game's command line.
-  folders_.SteamFolder = core::StoredFolderText(
+  folders_.SteamFolder = core::StoredLocalFolderText(
       s_.registry.ReadString(core::kSteamRoot, core::kSteamKey, "SteamPath").value_or(""), '/');
 
   // Where Steam itself says it installed the game, in any of its library folders: it reads two
@@ -42,11 +45,11 @@ void GameFolders::FindSteamAndGame() {
           ? std::nullopt
           : steam::InstalledGameFolder(s_.files, folders_.SteamFolder, kGameAppId, kGameExecutable);
   std::string gameFolder;
-  const std::string stored = core::ReadProductValue(s_.registry, "Path");
+  const std::string stored = core::ReadStoredValue(s_.registry, "Path");
   if (!stored.empty()) {
     // A game that moved leaves its folder behind: a folder without the game is as stale as a
     // folder that is gone. The game's own folder is the usual one, or the one Steam names there.
-    const std::string games = core::StoredFolderText(stored, '\\');
+    const std::string games = core::StoredLocalFolderText(stored, '\\');
     if (!games.empty() && s_.files.FileExists(games + core::kGameFolderName + kGameExecutable)) {
       HL2PathEdit_.SetText(games);
     } else if (!games.empty() && installed &&
@@ -68,7 +71,7 @@ void GameFolders::FindSteamAndGame() {
   }
   // Steam names its folder with "/"; the game's folder is shown, and kept, with "\" throughout.
   HL2PathEdit_.SetText(platform::WithBackslashes(HL2PathEdit_.Text()));
-  core::WriteProductValue(s_.registry, "Path", HL2PathEdit_.Text());
+  core::WriteStoredValue(s_.registry, "Path", HL2PathEdit_.Text());
   SetGamesFolder(HL2PathEdit_.Text(), gameFolder);
 }
 
@@ -84,11 +87,15 @@ void GameFolders::RzToolButton2Click() {
   if (cut == std::string::npos)
     return;
   const std::string folderOfGame = chosen->substr(0, cut) + "\\";
+  if (!platform::IsLocalPath(folderOfGame)) {
+    s_.dialogs.ShowMessage(kNotLocalGame + folderOfGame);
+    return;
+  }
   if (!core::ProductKeyExists(s_.registry))
     return;
   // The game's own folder may have any name; the one above it is what is kept.
   const std::string gamesFolder = ParentFolderText(folderOfGame);
-  core::WriteProductValue(s_.registry, "Path", gamesFolder);
+  core::WriteStoredValue(s_.registry, "Path", gamesFolder);
   HL2PathEdit_.SetText(gamesFolder);
   SetGamesFolder(gamesFolder, folderOfGame);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/folders.h"
+#include "platform/dialogs.h"
 #include "platform/file_dialogs.h"
 #include "platform/file_search.h"
 #include "platform/file_system.h"
@@ -21,6 +22,7 @@ struct GameFolderServices {
   const platform::FileSystem& files;
   const platform::FileSearch& search;
   platform::FileDialogs& fileDialogs;
+  platform::Dialogs& dialogs;
 };
 
 // Where the Steam client and the game are. The game's folder is the one stored as "Path" and

@@ -4,6 +4,7 @@
 
 #include "app/display_mode_list.h"
 #include "core/product_key.h"
+#include "core/stored_values.h"
 
 namespace tamsendor::app {
 
@@ -29,8 +30,8 @@ void ResolutionPicker::RzButton1Click() {
       c_.CusWidth.SetText(size->width);
       c_.CusHeight.SetText(size->height);
       // Without the product key the fields still show the size; only the store is skipped.
-      core::WriteProductValue(registry_, "CusW", size->width);
-      core::WriteProductValue(registry_, "CusH", size->height);
+      core::WriteStoredValue(registry_, "CusW", size->width);
+      core::WriteStoredValue(registry_, "CusH", size->height);
     }
   }
   c_.Picker.Close();

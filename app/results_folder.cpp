@@ -1,33 +1,33 @@
 #include "app/results_folder.h"
 
 #include "core/product_key.h"
+#include "core/stored_values.h"
 #include "platform/path_text.h"
 
 namespace tamsendor::app {
 
 namespace {
 
-constexpr char kDefaultFolderName[] = "Benchmark\\";
+constexpr char kDefaultFolderName[] = "Korvalin Tamsendor\\";
 
 }  // namespace
 
 void ResultsFolderChoice::SetUpProgramFolder(const platform::ProgramImage& program) {
   folders_.ProgramFolder =
       core::EndWithSeparator(platform::ParentFolder(program.ExecutablePath()), '\\');
-  const std::string defaultFolder = folders_.ProgramFolder + kDefaultFolderName;
-  if (!s_.files.DirectoryExists(defaultFolder))
-    s_.files.MakeDirectories(defaultFolder);
 }
 
 void ResultsFolderChoice::ReadResultPath() {
-  const std::string stored = core::ReadProductValue(s_.registry, "ResultPath");
+  const std::string stored = core::ReadStoredValue(s_.registry, "ResultPath");
   std::string folder = core::StoredFolderText(stored, '\\');
-  if (folder.empty() || !s_.files.DirectoryExists(folder))
-    folder = folders_.ProgramFolder + kDefaultFolderName;
+  if (folder.empty() || !s_.files.DirectoryExists(folder)) {
+    const std::string documents = s_.system.DocumentsFolder();
+    folder = documents.empty() ? std::string() : documents + kDefaultFolderName;
+  }
   Show(folder);
   // Also a folder stored without its separator is stored again as it is now used.
-  if (folder != stored)
-    core::WriteProductValue(s_.registry, "ResultPath", folder);
+  if (!folder.empty() && folder != stored)
+    core::WriteStoredValue(s_.registry, "ResultPath", folder);
 }
 
 void ResultsFolderChoice::RzToolButton5Click() {
@@ -36,12 +36,12 @@ void ResultsFolderChoice::RzToolButton5Click() {
     return;
   // A drive root ("D:\") already ends with its separator.
   Show(chosen->size() <= 3 ? *chosen : *chosen + "\\");
-  core::WriteProductValue(s_.registry, "ResultPath", ResEdit_.Text());
+  core::WriteStoredValue(s_.registry, "ResultPath", ResEdit_.Text());
 }
 
 void ResultsFolderChoice::ResEditExit() {
   if (!ResEdit_.Text().empty())
-    core::WriteProductValue(s_.registry, "ResultPath", ResEdit_.Text());
+    core::WriteStoredValue(s_.registry, "ResultPath", ResEdit_.Text());
 }
 
 void ResultsFolderChoice::OpenResFolderClick() {

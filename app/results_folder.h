@@ -7,6 +7,7 @@
 #include "platform/file_system.h"
 #include "platform/program_image.h"
 #include "platform/registry.h"
+#include "platform/system_folders.h"
 #include "ui/edit.h"
 
 namespace tamsendor::app {
@@ -17,17 +18,19 @@ struct ResultsFolderServices {
   platform::FileDialogs& fileDialogs;
   platform::DocumentOpener& opener;
   platform::Dialogs& dialogs;
+  const platform::SystemFolders& system;
 };
 
-// Where reports are saved: the folder shown in `ResEdit` and stored as "ResultPath", by default
-// the "Benchmark" folder beside the program.
+// Where reports are saved: the folder shown in `ResEdit` and stored as "ResultPath" for this
+// user, by default "Korvalin Tamsendor" in the user's Documents (made by the first report saved).
+// Each user's reports are their own: none go into the program's folder, which users share.
 class ResultsFolderChoice {
  public:
   ResultsFolderChoice(const ResultsFolderServices& services, ui::Edit& ResEdit,
                       core::Folders& folders)
       : s_(services), ResEdit_(ResEdit), folders_(folders) {}
 
-  // Start-up: the program's own folder, and in it the default results folder, made if missing.
+  // Start-up: the program's own folder.
   void SetUpProgramFolder(const platform::ProgramImage& program);
   // Start-up: the stored folder while it exists, ending in its separator, else the default;
   // what is shown is stored.

@@ -4,6 +4,7 @@
 
 #include "bench/process_checks.h"
 #include "core/product_key.h"
+#include "core/stored_values.h"
 #include "bench/time_stamps.h"
 
 namespace tamsendor::bench {
@@ -72,7 +73,7 @@ void BenchmarkStart::StoreRunCount() {
   if (index < 0 || index > 4)
     return;
   const std::string count = std::to_string(index + 1);
-  core::WriteProductValue(s_.registry, "RunNumber", count);
+  core::WriteStoredValue(s_.registry, "RunNumber", count);
   sequencer_.SetRunCount(index + 1);
 }
 

@@ -1,5 +1,7 @@
 #include "core/folders.h"
 
+#include "platform/path_text.h"
+
 namespace tamsendor::core {
 
 namespace {
@@ -23,6 +25,10 @@ std::string StoredFolderText(std::string_view stored, char separator) {
       return {};
   }
   return EndWithSeparator(std::string(stored), separator);
+}
+
+std::string StoredLocalFolderText(std::string_view stored, char separator) {
+  return platform::IsLocalPath(stored) ? StoredFolderText(stored, separator) : std::string();
 }
 
 }  // namespace tamsendor::core

@@ -32,4 +32,9 @@ std::string EndWithSeparator(std::string folder, char separator);
 // file names and the game's command line.
 std::string StoredFolderText(std::string_view stored, char separator);
 
+// The same, for a folder the program will write into or start programs from (the game's, Steam's
+// and its libraries'): only a full path on a drive of this computer (platform::IsLocalPath) is
+// taken, anything else is treated as absent.
+std::string StoredLocalFolderText(std::string_view stored, char separator);
+
 }  // namespace tamsendor::core

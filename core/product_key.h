@@ -7,28 +7,19 @@
 
 namespace tamsendor::core {
 
-// The program's own settings, under HKEY_LOCAL_MACHINE. The installer creates the key; the
-// program never does, and skips every read and write when it is missing.
+// The installation's mark, under HKEY_LOCAL_MACHINE: the setup creates it and only an
+// administrator writes to it (the values there are defaults for every user). The program looks
+// for it at start-up and never writes it.
 inline constexpr platform::RegistryRoot kProductRoot = platform::RegistryRoot::LocalMachine;
 inline constexpr std::string_view kProductKey = "SOFTWARE\\Korvalin\\Quillax";
 
+// Each user's own choices: another user's program never reads them, so nothing one user stores
+// can steer another's.
+inline constexpr platform::RegistryRoot kUserChoicesRoot = platform::RegistryRoot::CurrentUser;
+inline constexpr std::string_view kUserChoicesKey = "Software\\Korvalin\\Quillax";
+
 inline bool ProductKeyExists(const platform::Registry& registry) {
   return registry.KeyExists(kProductRoot, std::string(kProductKey));
-}
-
-// Every stored value is text; a missing key or value reads as the empty text.
-inline std::string ReadProductValue(const platform::Registry& registry, std::string_view name) {
-  return registry.ReadString(kProductRoot, std::string(kProductKey), std::string(name))
-      .value_or("");
-}
-
-// Writes nothing when the key is missing; false when nothing was written. The key is looked for
-// here rather than left to the write to refuse: without it the program has no settings to keep.
-inline bool WriteProductValue(platform::Registry& registry, std::string_view name,
-                              const std::string& value) {
-  if (!ProductKeyExists(registry))
-    return false;
-  return registry.WriteString(kProductRoot, std::string(kProductKey), std::string(name), value);
 }
 
 }  // namespace tamsendor::core

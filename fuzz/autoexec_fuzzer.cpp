@@ -17,6 +17,7 @@
 
 #include "core/folders.h"
 #include "core/product_key.h"
+#include "core/stored_values.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/scenario_input.h"
 #include "gameconfig/autoexec_files.h"
@@ -227,7 +228,7 @@ class Scenario {
       m_.files.AddFile(m_.folders.ProgramFolder + "hl2set.ini", "");
     constexpr const char* kWarnings[] = {nullptr, "0", "1", "yes"};
     if (const char* warning = kWarnings[(facts >> 1) & 3])
-      core::WriteProductValue(m_.registry, "NoErrorWarning", warning);
+      core::WriteStoredValue(m_.registry, "NoErrorWarning", warning);
     for (const std::string& path : {m_.Cfg(), m_.Old()}) {
       const std::optional<std::string> bytes = ContentFrom(in_);
       if (bytes)

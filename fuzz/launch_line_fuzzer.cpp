@@ -29,6 +29,7 @@
 #include "core/folders.h"
 #include "core/process_runner.h"
 #include "core/product_key.h"
+#include "core/stored_values.h"
 #include "core/resolution_table.h"
 #include "core/steam_key.h"
 #include "fuzz/fuzz_check.h"
@@ -305,7 +306,8 @@ struct LaunchingProgram {
       : services(s),
         controls(designed),
         store(s.registry, s.files, controls.ForSettings()),
-        games({s.registry, s.files, s.search, s.fileDialogs}, controls.HL2PathEdit, folders),
+        games({s.registry, s.files, s.search, s.fileDialogs, s.dialogs}, controls.HL2PathEdit,
+              folders),
         settings(controls.ForGameSettings(), s.registry),
         autoexec(controls.ForAutoexec(), s.files, s.dialogs, s.wait, folders),
         demos(controls.ForDemos(), s.files, s.registry, s.dialogs, s.fileDialogs, folders),
@@ -382,9 +384,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       m.Store(kProductValues[name], text);
     }
   }
-  stored.customWidth = core::ReadProductValue(m.services.registry, "CusW");
-  stored.customHeight = core::ReadProductValue(m.services.registry, "CusH");
-  stored.demoFile = core::ReadProductValue(m.services.registry, "Demoname");
+  stored.customWidth = core::ReadStoredValue(m.services.registry, "CusW");
+  stored.customHeight = core::ReadStoredValue(m.services.registry, "CusH");
+  stored.demoFile = core::ReadStoredValue(m.services.registry, "Demoname");
   if ((facts & 1) != 0 && !stored.demoFile.empty())
     m.services.files.AddFile(stored.demoFile, "the user's demo");
   // The display offers the stored custom size, when it is a size at all.

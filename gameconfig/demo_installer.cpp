@@ -1,6 +1,7 @@
 #include "gameconfig/demo_installer.h"
 
 #include "core/product_key.h"
+#include "core/stored_values.h"
 #include "platform/path_text.h"
 
 namespace tamsendor::gameconfig {
@@ -12,6 +13,9 @@ constexpr int kDemo2 = 1;
 constexpr int kCustom = 2;
 constexpr char kShipped1[] = "qordemo1.dem";
 constexpr char kShipped2[] = "qordemo2.dem";
+constexpr char kNotLocalDemo[] =
+    "Your demo file must be on a drive of this computer: a network or device path is not used. "
+    "Please copy the file to this computer and choose it there.\n\n";
 
 // What the console takes in "+timedemoquit NAME" without quoting. The engine reads a word that
 // starts with "-" as an option of its own, not as the demo: "+timedemoquit -novid" would run
@@ -58,6 +62,11 @@ bool DemoInstaller::CheckDemoChoice() {
       const std::string& path = c_.DemoEdit.Text();
       if (path.empty()) {
         dialogs_.ShowMessage("Please choose your demo file with the button beside its field.");
+        return false;
+      }
+      // Looked at before anything touches the file: a share named here would be contacted.
+      if (!platform::IsLocalPath(path)) {
+        dialogs_.ShowMessage(kNotLocalDemo + path);
         return false;
       }
       if (!files_.FileExists(path)) {
@@ -117,8 +126,8 @@ bool DemoInstaller::Place(const std::string& source, const std::string& placed) 
       return true;
     // Another demo of the same name is the user's own: replace it only when told to.
     const std::string fileName(platform::FileNamePart(placed));
-    if (!dialogs_.ConfirmYesNo("The game's folder already holds a different " + fileName + ".\n\n" +
-                               placed + "\n\nReplace it with " + source + "?"))
+    if (!dialogs_.ConfirmDestructive("The game's folder already holds a different " + fileName +
+                                     ".\n\n" + placed + "\n\nReplace it with " + source + "?"))
       return false;
   }
   return Copy(source, placed);
@@ -174,7 +183,7 @@ void DemoInstaller::StoreChoice() {
   const int choice = c_.demo.ItemIndex();
   if (choice < kDemo1 || choice > kCustom)
     return;
-  core::WriteProductValue(registry_, "Demo", std::to_string(choice + 1));
+  core::WriteStoredValue(registry_, "Demo", std::to_string(choice + 1));
 }
 
 void DemoInstaller::demoChanging() {
@@ -194,9 +203,13 @@ void DemoInstaller::DemoEditButtonClick() {
                                             platform::ParentFolder(c_.DemoEdit.Text()));
   if (!chosen)
     return;
+  if (!platform::IsLocalPath(*chosen)) {
+    dialogs_.ShowMessage(kNotLocalDemo + *chosen);
+    return;
+  }
   c_.DemoEdit.SetText(*chosen);
   if (!c_.DemoEdit.Text().empty())
-    core::WriteProductValue(registry_, "Demoname", c_.DemoEdit.Text());
+    core::WriteStoredValue(registry_, "Demoname", c_.DemoEdit.Text());
 }
 
 }  // namespace tamsendor::gameconfig

@@ -1,6 +1,7 @@
 #include "gameconfig/game_recovery.h"
 
 #include "core/product_key.h"
+#include "core/stored_values.h"
 
 namespace tamsendor::gameconfig {
 
@@ -12,7 +13,7 @@ constexpr char kLeftoverQuestion[] =
 }
 
 void GameRecovery::WriteNoErrorWarning(const char* value) {
-  core::WriteProductValue(registry_, "NoErrorWarning", value);
+  core::WriteStoredValue(registry_, "NoErrorWarning", value);
 }
 
 void GameRecovery::RemoveLeftoverTemporaries() {
@@ -31,10 +32,10 @@ void GameRecovery::CheckLeftoverAutoexec() {
   if (leftover || files_.FileExists(folders_.ProgramFolder + "hl2set.ini"))
     WriteNoErrorWarning("1");
 
-  if (core::ReadProductValue(registry_, "NoErrorWarning") != "1")
+  if (core::ReadStoredValue(registry_, "NoErrorWarning") != "1")
     return;
   // An autoexec_old.cfg beside it is the user's file; the next restore puts it back.
-  if (leftover && dialogs_.ConfirmYesNo(kLeftoverQuestion)) {
+  if (leftover && dialogs_.ConfirmDestructive(kLeftoverQuestion)) {
     // The question may have waited a long time: a file the user has put there meanwhile is
     // theirs, and stays.
     if (autoexec_.GeneratedFilePresent())
@@ -63,9 +64,9 @@ bool GameRecovery::PutGameBackAfterCrash() {
 
 void GameRecovery::SaveNoteAndForgetDirectXFacts() {
   if (noteLoaded_)
-    core::WriteProductValue(registry_, "Note", NoteEdit_.Text());
+    core::WriteStoredValue(registry_, "Note", NoteEdit_.Text());
   for (const char* name : {"Display Memory", "Driver Version", "Sound"})
-    core::WriteProductValue(registry_, name, "");
+    core::WriteStoredValue(registry_, name, "");
 }
 
 void GameRecovery::FormCloseQuery() {

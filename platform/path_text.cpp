@@ -65,6 +65,10 @@ bool IsFullPath(std::string_view path) {
   return path.size() >= 3 && IsSeparator(path[0]) && IsSeparator(path[1]) && !IsSeparator(path[2]);
 }
 
+bool IsLocalPath(std::string_view path) {
+  return IsFullPath(path) && !IsSeparator(path[0]) && path.find(':', 2) == std::string_view::npos;
+}
+
 std::string_view FileNamePart(std::string_view path) {
   const auto cut = path.find_last_of("\\/");
   return cut == std::string_view::npos ? path : path.substr(cut + 1);

@@ -21,6 +21,13 @@ std::string PathKey(std::string_view path);
 // drive C) all depend on the current folder.
 bool IsFullPath(std::string_view path);
 
+// A full path on a drive of this computer: "C:\..." (either separator) with no other colon, which
+// would name a stream of a file rather than a file. Network paths ("\\server\share") and device
+// paths ("\\.\", "\\?\") are not: the program never takes them from stored values or from other
+// programs' files, since merely looking there hands the user's network credentials to whoever
+// named the server, and device paths reach objects that are no folders.
+bool IsLocalPath(std::string_view path);
+
 // The path with every separator a backslash, as Windows shows paths.
 std::string WithBackslashes(std::string_view path);
 

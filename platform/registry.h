@@ -9,8 +9,10 @@ namespace tamsendor::platform {
 enum class RegistryRoot { LocalMachine, CurrentUser, Users };
 
 // The system registry as this program uses it: every operation opens its key itself and never
-// creates one, so a missing key simply means nothing is read or written. Key paths use "\" and
-// may start with one ("\Software\Valve\Steam"); names are compared without regard to case.
+// creates one, so a missing key simply means nothing is read or written. The one exception is
+// the user's own key for the program's choices, which only HKEY_CURRENT_USER can hold. Key paths
+// use "\" and may start with one ("\Software\Valve\Steam"); names are compared without regard to
+// case.
 class Registry {
  public:
   virtual ~Registry() = default;
@@ -30,6 +32,10 @@ class Registry {
                            const std::string& value) = 0;
   virtual bool WriteDword(RegistryRoot root, const std::string& key, const std::string& name,
                           std::uint32_t value) = 0;
+
+  // Creates `key` under HKEY_CURRENT_USER, with its parents, unless it exists; false when it
+  // cannot. No other root is ever given a key by this program.
+  virtual bool CreateUserKey(const std::string& key) = 0;
 };
 
 }  // namespace tamsendor::platform

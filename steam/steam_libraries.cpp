@@ -46,8 +46,10 @@ std::vector<std::string> LibraryFolders(const platform::FileSystem& files,
                                         const std::string& steamFolder) {
   std::vector<std::string> libraries;
   auto add = [&libraries](std::string_view path) {
-    std::string folder = platform::WithBackslashes(core::StoredFolderText(path, '\\'));
-    if (folder.empty() || !platform::IsFullPath(folder))
+    // The file is often writable by every user: a library on a network share or a device is
+    // never looked into.
+    std::string folder = platform::WithBackslashes(core::StoredLocalFolderText(path, '\\'));
+    if (folder.empty())
       return;
     const std::string key = platform::PathKey(folder);
     if (std::none_of(libraries.begin(), libraries.end(),

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/product_key.h"
+#include "core/stored_values.h"
 #include "sysinfo/dxdiag_report.h"
 
 namespace tamsendor::sysinfo {
@@ -31,11 +32,11 @@ DirectXInformation::~DirectXInformation() {
 }
 
 bool DirectXInformation::TakeCachedFacts() {
-  const std::string displayMemory = core::ReadProductValue(s_.registry, "Display Memory");
+  const std::string displayMemory = core::ReadStoredValue(s_.registry, "Display Memory");
   if (displayMemory.empty())
     return false;
-  const std::string driver = core::ReadProductValue(s_.registry, "Driver Version");
-  const std::string sound = core::ReadProductValue(s_.registry, "Sound");
+  const std::string driver = core::ReadStoredValue(s_.registry, "Driver Version");
+  const std::string sound = core::ReadStoredValue(s_.registry, "Sound");
   facts_.DisplayMemory = displayMemory;
   facts_.DriverVersion = driver.empty() ? kNoInformation : driver;
   facts_.Sound = sound.empty() ? kNoInformation : sound;
@@ -101,7 +102,7 @@ void DirectXInformation::ReadReport() {
     // again at the next one.
     const auto cache = [this](const char* name, const std::string& value) {
       if (!value.empty() && value != kIndeterminable)
-        core::WriteProductValue(s_.registry, name, value);
+        core::WriteStoredValue(s_.registry, name, value);
     };
     cache("Display Memory", facts.DisplayMemory);
     cache("Driver Version", facts.DriverVersion);

@@ -121,4 +121,15 @@ bool Win32Registry::WriteDword(RegistryRoot root, const std::string& key, const 
                         reinterpret_cast<const BYTE*>(&data), sizeof(data)) == ERROR_SUCCESS;
 }
 
+bool Win32Registry::CreateUserKey(const std::string& key) {
+  HKEY created = nullptr;
+  // The user's own hive: whatever access it gets is the user's, and nobody else's key can be
+  // reached from there.
+  if (RegCreateKeyExW(HKEY_CURRENT_USER, SubKey(key).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                      KEY_READ, nullptr, &created, nullptr) != ERROR_SUCCESS)
+    return false;
+  RegCloseKey(created);
+  return true;
+}
+
 }  // namespace tamsendor::win32

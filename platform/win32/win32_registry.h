@@ -4,8 +4,8 @@
 
 namespace tamsendor::win32 {
 
-// The system registry. Keys are opened per operation and never created; the program's own view
-// of the registry (64-bit) is used.
+// The system registry. Keys are opened per operation and never created, but for the user's own
+// key; the program's own view of the registry (64-bit) is used.
 class Win32Registry : public platform::Registry {
  public:
   bool KeyExists(platform::RegistryRoot root, const std::string& key) const override;
@@ -19,6 +19,7 @@ class Win32Registry : public platform::Registry {
                    const std::string& value) override;
   bool WriteDword(platform::RegistryRoot root, const std::string& key, const std::string& name,
                   std::uint32_t value) override;
+  bool CreateUserKey(const std::string& key) override;
 };
 
 }  // namespace tamsendor::win32

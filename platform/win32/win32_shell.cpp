@@ -21,6 +21,13 @@ bool Win32Dialogs::ConfirmYesNo(const std::string& question) {
                      MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) == IDYES;
 }
 
+bool Win32Dialogs::ConfirmDestructive(const std::string& question) {
+  if (silent_)
+    return false;
+  return MessageBoxW(owner_, Widen(question).c_str(), title_.c_str(),
+                     MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2 | MB_TASKMODAL) == IDYES;
+}
+
 bool Win32Dialogs::Choose(const std::string& question, const std::string& first,
                           const std::string& second) {
   if (silent_)

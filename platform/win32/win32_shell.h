@@ -21,6 +21,7 @@ class Win32Dialogs : public platform::Dialogs {
 
   void ShowMessage(const std::string& text) override;
   bool ConfirmYesNo(const std::string& question) override;
+  bool ConfirmDestructive(const std::string& question) override;
   bool Choose(const std::string& question, const std::string& first,
               const std::string& second) override;
 

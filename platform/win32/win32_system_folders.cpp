@@ -1,6 +1,8 @@
 #include "platform/win32/win32_system_folders.h"
 
 #include <windows.h>
+#include <knownfolders.h>
+#include <shlobj.h>
 
 #include <string>
 
@@ -37,6 +39,18 @@ std::string Win32SystemFolders::SystemFolder() const {
 std::string Win32SystemFolders::TemporaryFolder() const {
   std::string folder = AskedFolder(
       [](UINT size, wchar_t* buffer) { return static_cast<UINT>(GetTempPathW(size, buffer)); });
+  if (!folder.empty() && folder.back() != '\\')
+    folder += '\\';
+  return folder;
+}
+
+std::string Win32SystemFolders::DocumentsFolder() const {
+  PWSTR path = nullptr;
+  std::string folder;
+  // Where the user keeps documents now, also when it was moved or redirected.
+  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, KF_FLAG_DEFAULT, nullptr, &path)))
+    folder = Narrow(path);
+  CoTaskMemFree(path);
   if (!folder.empty() && folder.back() != '\\')
     folder += '\\';
   return folder;

@@ -6,8 +6,8 @@
 # stand-in Steam client with its key, and the stand-in game with the user's own autoexec.cfg in
 # a second Steam library on a drive of its own (S:\SteamLibrary), as Steam installs games on other
 # drives: Steam's libraryfolders.vdf lists it, and the game's manifest there names its folder
-# ("Half-Life 2"). Sets program, shortcut, steam, library, game (Unix paths) and users_autoexec
-# (the user's file's bytes).
+# ("Half-Life 2"). Sets program, shortcut, steam, library, game, results (the user's reports
+# folder in Documents) (Unix paths) and users_autoexec (the user's file's bytes).
 install_machine() {
   local bin=$1
   shift
@@ -20,8 +20,10 @@ install_machine() {
   game="$library/steamapps/common/Half-Life 2"
   users_autoexec=$'// the user\'s own settings\r\nbind "F5" "jpeg"\r\n'
 
+  results=$(users_results_folder)
   # A fresh machine: what another test's program stored (a results folder of its own, say) must
   # not reach this one.
+  forget_users_choices
   wine reg delete 'HKLM\SOFTWARE\Korvalin\Quillax' /f /reg:64 >/dev/null 2>&1 </dev/null || true
   local setup
   setup=$(ls "$bin"/korvalin-tamsendor-*-setup.exe 2>/dev/null | head -n 1)
@@ -76,8 +78,27 @@ uninstall_machine() {
   wine taskkill /f /im hl2.exe >/dev/null 2>&1 </dev/null
   [ -n "${steam:-}" ] && wine "$steam/steam.exe" -shutdown >/dev/null 2>&1 </dev/null
   wine reg delete 'HKLM\SOFTWARE\Korvalin\Quillax' /f /reg:64 >/dev/null 2>&1 </dev/null
+  forget_users_choices
   rm -rf "${program:-/nonexistent}" "${steam:-/nonexistent}" "${library_drive:-/nonexistent}"
   rm -f "$WINEPREFIX/dosdevices/s:"
+}
+
+# users_results_folder: where the program saves this Wine user's reports by default, "Korvalin
+# Tamsendor" in the user's Documents (a Unix path).
+users_results_folder() {
+  local profile
+  profile=$(wine cmd /c 'echo %USERPROFILE%' 2>/dev/null </dev/null | tr -d '\r')
+  printf '%s/Documents/Korvalin Tamsendor' "$(winepath -u "$profile" 2>/dev/null)"
+}
+
+# forget_users_choices: the user's own choices and reports go, as for a new user.
+forget_users_choices() {
+  wine reg delete 'HKCU\Software\Korvalin\Quillax' /f >/dev/null 2>&1 </dev/null || true
+  local folder
+  folder=$(users_results_folder)
+  case "$folder" in
+    */Documents/Korvalin\ Tamsendor) rm -rf "$folder" ;;
+  esac
 }
 
 # shortcut_target: the program the Start menu shortcut starts, as Windows names it (Wine's shell

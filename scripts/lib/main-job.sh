@@ -118,7 +118,6 @@ shot benchmark-running
 
 # Done when the report is saved, or when no game has been launched for 45 s (the program
 # launches the next run at most 36 s after a game has ended).
-results="$program/Benchmark"
 last_lines=-1
 quiet_since=$(date +%s)
 while :; do

@@ -83,4 +83,14 @@ bool FakeRegistry::WriteDword(RegistryRoot root, const std::string& key, const s
   return true;
 }
 
+bool FakeRegistry::CreateUserKey(const std::string& key) {
+  if (refuseWrites_)
+    return false;
+  if (!KeyExists(RegistryRoot::CurrentUser, key)) {
+    CreateKey(RegistryRoot::CurrentUser, key);
+    ++createdUserKeys;
+  }
+  return true;
+}
+
 }  // namespace tamsendor::fakes

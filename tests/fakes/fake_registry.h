@@ -40,6 +40,9 @@ class FakeRegistry : public platform::Registry {
                    const std::string& value) override;
   bool WriteDword(platform::RegistryRoot root, const std::string& key, const std::string& name,
                   std::uint32_t value) override;
+  bool CreateUserKey(const std::string& key) override;
+  // Keys the program created, under HKEY_CURRENT_USER (the only root it may create in).
+  int createdUserKeys = 0;
 
  private:
   using Value = std::variant<std::string, std::uint32_t>;

@@ -34,6 +34,12 @@ class FakeDialogs : public platform::Dialogs {
     return ConfirmYesNo(question);
   }
   std::vector<std::string> choices;  // "first/second" button captions of each Choose
+  // The questions asked with No as their default.
+  std::vector<std::string> destructive;
+  bool ConfirmDestructive(const std::string& question) override {
+    destructive.push_back(question);
+    return ConfirmYesNo(question);
+  }
   bool ConfirmYesNo(const std::string& question) override {
     questions.push_back(question);
     if (whileAsked)

@@ -15,7 +15,9 @@ class FakeSystemFolders : public platform::SystemFolders {
   std::string system = "C:\\Windows\\system32";
   std::string temporary = "C:\\Users\\Jane Doe\\AppData\\Local\\Temp\\";
   std::string SystemFolder() const override { return system; }
+  std::string documents = "C:\\Users\\Jane Doe\\Documents\\";
   std::string TemporaryFolder() const override { return temporary; }
+  std::string DocumentsFolder() const override { return documents; }
   std::string AnsiToUtf8(std::string_view ansi) const override {
     std::string utf8;
     for (const char c : ansi)

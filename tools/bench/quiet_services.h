@@ -37,6 +37,7 @@ class NoRegistry : public platform::Registry {
                   std::uint32_t) override {
     return false;
   }
+  bool CreateUserKey(const std::string&) override { return false; }
 };
 
 // A message would mean the benchmark did not run as set up: it is printed, and every question
@@ -50,6 +51,7 @@ class PrintedDialogs : public platform::Dialogs {
     ShowMessage(question);
     return false;
   }
+  bool ConfirmDestructive(const std::string& question) override { return ConfirmYesNo(question); }
   bool Choose(const std::string& question, const std::string&, const std::string&) override {
     return ConfirmYesNo(question);
   }

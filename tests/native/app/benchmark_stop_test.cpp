@@ -68,6 +68,8 @@ TEST(BenchmarkStopTest, StopAtEachStageEndsTheGameAndPutsEverythingBack) {
     ASSERT_EQ(m.services.dialogs.questions.size(), 1u) << s.stage;
     EXPECT_EQ(m.services.dialogs.questions[0],
               "Stop the benchmark? The runs done so far are discarded.");
+    // Enter keeps the benchmark going: Yes discards the runs.
+    EXPECT_EQ(m.services.dialogs.destructive, m.services.dialogs.questions) << s.stage;
     EXPECT_EQ(m.services.processes.terminated.empty(), !s.gameRuns) << s.stage;
     m.services.ui.RunUntilIdle();
 

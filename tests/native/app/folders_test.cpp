@@ -15,7 +15,7 @@ namespace {
 using testing::StartedForm;
 
 constexpr char kProgramFolder[] = "C:\\Program Files\\Korvalin Tamsendor\\";
-constexpr char kDefaultResults[] = "C:\\Program Files\\Korvalin Tamsendor\\Benchmark\\";
+constexpr char kDefaultResults[] = "C:\\Users\\Jane Doe\\Documents\\Korvalin Tamsendor\\";
 
 TEST(FoldersTest, TheParentOfAFolderEndsInItsSeparator) {
   struct Case {
@@ -124,6 +124,32 @@ TEST(FoldersTest, StartUpFindsTheSteamClientAndTheGame) {
        "c:/steam/",
        "",
        false},
+      // Another program may have written these: a share is never contacted, a device never
+      // opened, and the game is looked for again where Steam is.
+      {"a stored network folder is never looked into",
+       "c:/steam",
+       "\\\\server\\games\\",
+       {"\\\\server\\games\\" + hl2},
+       {},
+       "c:/steam/",
+       "",
+       false},
+      {"a stored device path is never opened",
+       "c:/steam",
+       "\\\\?\\D:\\Games\\",
+       {"\\\\?\\D:\\Games\\" + hl2},
+       {},
+       "c:/steam/",
+       "",
+       false},
+      {"a network SteamPath is none",
+       "//server/steam",
+       "",
+       {},
+       {"//server/steam/" + hl2},
+       "",
+       "",
+       false},
       {"a stored folder with characters no folder has is stale",
        "c:/steam",
        "D:\\Games\\\r\n",
@@ -228,7 +254,8 @@ TEST(FoldersTest, StartUpKeepsAnExistingResultsFolderElseTakesTheDefault) {
     EXPECT_EQ(form.Folders().ResultsFolder, c.shown);
     EXPECT_EQ(s.Stored("ResultPath"), c.shown);
     EXPECT_EQ(form.Folders().ProgramFolder, kProgramFolder);
-    EXPECT_TRUE(s.services.files.DirectoryExists(kDefaultResults));
+    // The user's folder in Documents is made by the first report saved, not by a start.
+    EXPECT_FALSE(s.services.files.DirectoryExists(kDefaultResults));
   }
 }
 
@@ -237,6 +264,7 @@ TEST(FoldersTest, TheGameBrowseStoresTheFolderAboveTheGame) {
     std::optional<std::string> chosen;
     std::string gamesFolder;
     std::string gameFolder;  // the game's own, where its ep2\cfg is
+    bool refused = false;
   };
   const Case cases[] = {
       {"X:\\Games\\half-life 2 episode two\\hl2.exe", "X:\\Games\\",
@@ -245,6 +273,9 @@ TEST(FoldersTest, TheGameBrowseStoresTheFolderAboveTheGame) {
       {"E:\\Steam\\steamapps\\common\\Episode Two\\hl2.exe", "E:\\Steam\\steamapps\\common\\",
        "E:\\Steam\\steamapps\\common\\Episode Two\\"},
       {std::nullopt, "D:\\Old\\", "D:\\Old\\half-life 2 episode two\\"},  // cancelled
+      // The game on a share would be run, and its files written, over the network.
+      {"\\\\server\\games\\half-life 2 episode two\\hl2.exe", "D:\\Old\\",
+       "D:\\Old\\half-life 2 episode two\\", true},
   };
   for (const Case& c : cases) {
     StartedForm s;
@@ -264,6 +295,7 @@ TEST(FoldersTest, TheGameBrowseStoresTheFolderAboveTheGame) {
     EXPECT_EQ(form.Folders().GamesFolder, c.gamesFolder) << what;
     EXPECT_EQ(form.Folders().GameFolder, c.gameFolder) << what;
     EXPECT_EQ(form.Folders().GameCfgFolder, c.gameFolder + "ep2\\cfg\\") << what;
+    EXPECT_EQ(s.services.dialogs.messages.size(), c.refused ? 1u : 0u) << what;
   }
 }
 

@@ -225,7 +225,9 @@ TEST(SettingsStartUpTest, WithoutTheProductKeyNothingIsReadOrWritten) {
   EXPECT_EQ(s.Control<ui::Edit>("ResEdit").Text(), "");
   // The program's own folders are set up before the key is looked at.
   EXPECT_EQ(s.form->Folders().ProgramFolder, "C:\\Program Files\\Korvalin Tamsendor\\");
-  EXPECT_TRUE(s.services.files.DirectoryExists("C:\\Program Files\\Korvalin Tamsendor\\Benchmark"));
+  // Users share the program's folder: nothing of theirs is made there.
+  EXPECT_FALSE(
+      s.services.files.DirectoryExists("C:\\Program Files\\Korvalin Tamsendor\\Benchmark"));
 }
 
 }  // namespace

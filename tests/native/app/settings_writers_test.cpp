@@ -140,9 +140,10 @@ std::vector<Trigger> Triggers() {
 StartedForm& Started(StartedForm& s) {
   s.services.display.modes = {{640, 480}, {800, 600}, {1920, 1200}};
   s.Start();
+  s.services.registry.CreateKey(core::kUserChoicesRoot, std::string(core::kUserChoicesKey));
   for (const char* name : kWrittenValues)
-    s.services.registry.WriteString(core::kProductRoot, std::string(core::kProductKey), name,
-                                    "before");
+    s.services.registry.WriteString(core::kUserChoicesRoot, std::string(core::kUserChoicesKey),
+                                    name, "before");
   return s;
 }
 

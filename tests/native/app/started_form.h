@@ -7,6 +7,7 @@
 
 #include "app/main_form.h"
 #include "core/product_key.h"
+#include "core/stored_values.h"
 #include "core/steam_key.h"
 #include "tests/common/fake_app_services.h"
 
@@ -20,11 +21,11 @@ struct StartedForm {
   std::unique_ptr<app::TForm1> form;
 
   void Store(std::string_view name, const std::string& value) {
-    core::WriteProductValue(services.registry, name, value);
+    core::WriteStoredValue(services.registry, name, value);
   }
   // nullopt: the value does not exist.
   std::optional<std::string> Stored(std::string_view name) const {
-    return services.registry.ReadString(core::kProductRoot, std::string(core::kProductKey),
+    return services.registry.ReadString(core::kUserChoicesRoot, std::string(core::kUserChoicesKey),
                                         std::string(name));
   }
   void SetSteamPath(const std::string& path) {

@@ -45,7 +45,8 @@ TEST(WholeBenchmarkTest, TheGamesFolderIsLeftExactlyAsItWas) {
   EXPECT_NE(m.services.launcher.starts()[0].commandLine.find("+timedemoquit qordemo1"),
             std::string::npos);
   const std::string report = form.Collection().ReportPath();
-  EXPECT_EQ(report.rfind(std::string(InstalledMachine::kProgram) + "Benchmark\\result_", 0), 0u)
+  // In the user's own Documents, made for the first report.
+  EXPECT_EQ(report.rfind("C:\\Users\\Jane Doe\\Documents\\Korvalin Tamsendor\\result_", 0), 0u)
       << report;
   const std::string page = m.services.files.ReadBytes(report).value_or("");
   EXPECT_NE(page.find("<b>Demo:</b> Korvalin demo 1<br>"), std::string::npos);

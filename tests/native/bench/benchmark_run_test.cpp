@@ -214,8 +214,8 @@ TEST(BenchmarkRunTest, NoRunNumberEverChosenRunsOncePerResolution) {
   h.RunToEnd();
   EXPECT_EQ(h.LaunchedSizes(), (Sizes{Size(640, 480), Size(800, 600)}));
   EXPECT_EQ(h.sequencer.Progress().RunCount, 1);
-  EXPECT_FALSE(
-      h.registry.ValueExists(core::kProductRoot, std::string(core::kProductKey), "RunNumber"));
+  EXPECT_FALSE(h.registry.ValueExists(core::kUserChoicesRoot, std::string(core::kUserChoicesKey),
+                                      "RunNumber"));
 }
 
 TEST(BenchmarkRunTest, ARunCountChangedDuringTheBenchmarkCountsFromTheNextRunEnd) {
@@ -263,7 +263,8 @@ TEST(BenchmarkStartTest, ProgressTextsAndStoredRunCount) {
   BenchHarness h;
   h.Choose({3}, 3);
   h.start.BenchButtonClick();
-  EXPECT_EQ(h.registry.ReadString(core::kProductRoot, std::string(core::kProductKey), "RunNumber"),
+  EXPECT_EQ(h.registry.ReadString(core::kUserChoicesRoot, std::string(core::kUserChoicesKey),
+                                  "RunNumber"),
             "3");
   EXPECT_EQ(h.RunsLabel.Caption(), "Run 1 of 3, resolution 1 of 1");
   EXPECT_TRUE(h.RunsLabel.Visible());
@@ -294,9 +295,10 @@ TEST(BenchmarkStartTest, CachedDirectXFactsSkipTheDiagnostic) {
   };
   for (const Case& c : cases) {
     BenchHarness h;
-    const std::string key(core::kProductKey);
-    h.registry.WriteString(core::kProductRoot, key, "Display Memory", c.memory);
-    h.registry.WriteString(core::kProductRoot, key, "Driver Version", c.driver);
+    const std::string key(core::kUserChoicesKey);
+    h.registry.CreateKey(core::kUserChoicesRoot, key);
+    h.registry.WriteString(core::kUserChoicesRoot, key, "Display Memory", c.memory);
+    h.registry.WriteString(core::kUserChoicesRoot, key, "Driver Version", c.driver);
     h.Choose({0}, 1);
     h.start.BenchButtonClick();
     EXPECT_EQ(h.directXStarts, c.diagnostics) << c.memory;

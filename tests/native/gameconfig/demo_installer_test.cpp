@@ -18,7 +18,7 @@ bool Install(GameFolder& g) {
 }
 
 std::string StoredDemo(const GameFolder& g) {
-  return g.registry.ReadString(core::kProductRoot, std::string(core::kProductKey), "Demo")
+  return g.registry.ReadString(core::kUserChoicesRoot, std::string(core::kUserChoicesKey), "Demo")
       .value_or("<none>");
 }
 
@@ -141,6 +141,7 @@ TEST(DemoInstallerTest, AnotherDemoOfTheSameNameIsReplacedOnlyWhenTheUserSaysSo)
     g.dialogs.answers = {replace};
     EXPECT_EQ(Install(g), replace);
     EXPECT_EQ(g.dialogs.questions.size(), 1u);
+    EXPECT_EQ(g.dialogs.destructive, g.dialogs.questions);  // Yes replaces the user's file
     EXPECT_EQ(g.Read(g.Mod("run.dem")), replace ? "new take" : "the user's other run.dem");
   }
   // The same bytes are simply used.
@@ -168,6 +169,10 @@ TEST(DemoInstallerTest, ChoicesThatCannotBePlacedStopTheStartWithAMessage) {
       {"a blank in the name", 2, "D:\\Demos\\my run.dem", true},
       {"a semicolon in the name", 2, "D:\\Demos\\run;quit.dem", true},
       {"no name at all", 2, "D:\\Demos\\.dem", true},
+      // Even present, a file on a share or behind a device path is never opened or copied.
+      {"on a share", 2, "\\\\server\\demos\\run.dem", true},
+      {"a device path", 2, "\\\\?\\D:\\Demos\\run.dem", true},
+      {"a stream of a file", 2, "D:\\Demos\\notes.txt:run.dem", true},
   };
   for (const Case& c : cases) {
     GameFolder g;
@@ -241,12 +246,22 @@ TEST(DemoInstallerTest, TheUsersDemoFileIsChosenInTheSystemsDialog) {
 
   g.demos.DemoEditButtonClick();
   EXPECT_EQ(g.DemoEdit.Text(), "D:\\Demos\\run.dem");
-  EXPECT_EQ(g.registry.ReadString(core::kProductRoot, std::string(core::kProductKey), "Demoname"),
-            "D:\\Demos\\run.dem");
+  EXPECT_EQ(
+      g.registry.ReadString(core::kUserChoicesRoot, std::string(core::kUserChoicesKey), "Demoname"),
+      "D:\\Demos\\run.dem");
   ASSERT_EQ(g.fileDialogs.shown.size(), 2u);
   EXPECT_EQ(g.fileDialogs.shown[1].filter, "Half-Life 2 demo file (*.dem)|*.dem");
   // Each opens where the demo shown lies.
   EXPECT_EQ(g.fileDialogs.shown[0].startFolder, "D:\\Demos");
+
+  // A file on a share is refused at once, not first when the benchmark starts.
+  g.fileDialogs.choices = {std::string("\\\\server\\demos\\run.dem")};
+  g.demos.DemoEditButtonClick();
+  EXPECT_EQ(g.DemoEdit.Text(), "D:\\Demos\\run.dem");
+  EXPECT_EQ(
+      g.registry.ReadString(core::kUserChoicesRoot, std::string(core::kUserChoicesKey), "Demoname"),
+      "D:\\Demos\\run.dem");
+  EXPECT_EQ(g.dialogs.messages.size(), 1u);
 }
 
 }  // namespace

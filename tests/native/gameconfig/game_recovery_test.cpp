@@ -13,11 +13,12 @@ using testing::GameFolder;
 using testing::kUsersFile;
 
 std::string Stored(const GameFolder& g, const char* name) {
-  return g.registry.ReadString(core::kProductRoot, std::string(core::kProductKey), name)
+  return g.registry.ReadString(core::kUserChoicesRoot, std::string(core::kUserChoicesKey), name)
       .value_or("<none>");
 }
 void Store(GameFolder& g, const char* name, const char* value) {
-  g.registry.WriteString(core::kProductRoot, std::string(core::kProductKey), name, value);
+  g.registry.CreateKey(core::kUserChoicesRoot, std::string(core::kUserChoicesKey));
+  g.registry.WriteString(core::kUserChoicesRoot, std::string(core::kUserChoicesKey), name, value);
 }
 
 TEST(GameRecoveryTest, TheStartUpQuestion) {
@@ -54,6 +55,8 @@ TEST(GameRecoveryTest, TheStartUpQuestion) {
     g.dialogs.answers = c.answers;
     g.recovery.CheckLeftoverAutoexec();
     EXPECT_EQ(g.dialogs.questions.size(), c.questions) << c.what;
+    // Yes deletes a file: Enter must not.
+    EXPECT_EQ(g.dialogs.destructive, g.dialogs.questions) << c.what;
     EXPECT_EQ(Stored(g, "NoErrorWarning"), c.warningAfter) << c.what;
     EXPECT_EQ(g.files.FileExists(g.Cfg()), c.cfgAfter) << c.what;
   }

@@ -43,6 +43,17 @@ TEST(PathTextTest, FullPathsNameTheirDriveOrShare) {
   }
 }
 
+// What the program takes from stored values and other programs' files: a drive of this computer.
+TEST(PathTextTest, LocalPathsAreOnADriveOfThisComputer) {
+  for (const char* local : {"C:\\x\\qordemo1.dem", "d:/games/", "Z:\\"})
+    EXPECT_TRUE(IsLocalPath(local)) << local;
+  for (const char* other :
+       {"\\\\server\\share\\", "//server/share/", "\\\\?\\C:\\long", "\\\\.\\pipe\\x", "//?/C:/x",
+        "\\\\?\\UNC\\server\\share", "C:\\games\\x.dem:hidden", "C:\\x:$DATA", "relative\\folder",
+        "\\ep2", "C:ep2", ""})
+    EXPECT_FALSE(IsLocalPath(other)) << other;
+}
+
 TEST(PathTextTest, CaseFoldingTouchesOnlyAsciiLetters) {
   EXPECT_TRUE(EqualsIgnoringCase("HL2.EXE", "hl2.exe"));
   EXPECT_FALSE(EqualsIgnoringCase("hl2.exe", "hl2.ex"));

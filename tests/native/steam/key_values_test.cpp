@@ -89,6 +89,12 @@ TEST(SteamLibrariesTest, BothLayoutsOfTheLibraryListAndSteamsOwnFolderFirst) {
       {"a path that cannot be a folder",
        "\"libraryfolders\" { \"1\" { \"path\" \"D:\\\\Lib\\r\\n-console\" } \"2\" \"relative\" }",
        {"c:\\program files (x86)\\steam\\"}},
+      {"network and device paths, which are never looked into",
+       "\"libraryfolders\" { \"1\" { \"path\" \"\\\\\\\\server\\\\games\" }"
+       " \"2\" { \"path\" \"//server/games\" } \"3\" { \"path\" \"\\\\\\\\?\\\\D:\\\\Lib\" }"
+       " \"4\" { \"path\" \"\\\\\\\\.\\\\pipe\\\\x\" } \"5\" { \"path\" \"D:\\\\Lib:s\" }"
+       " \"6\" { \"path\" \"E:\\\\Lib\" } }",
+       {"c:\\program files (x86)\\steam\\", "E:\\Lib\\"}},
       {"a broken file",
        "\"libraryfolders\" { \"1\" { \"path\" \"D:\\\\Lib\"",
        {"c:\\program files (x86)\\steam\\"}},

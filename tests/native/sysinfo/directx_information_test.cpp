@@ -4,6 +4,7 @@
 
 #include "core/process_runner.h"
 #include "core/product_key.h"
+#include "core/stored_values.h"
 #include "sysinfo/directx_facts.h"
 #include "tests/fakes/fake_file_system.h"
 #include "tests/fakes/fake_processes.h"
@@ -51,7 +52,7 @@ struct Machine {
     information.RunDxDiag();
     ui.RunUntilIdle();
   }
-  std::string Cached(const char* name) const { return core::ReadProductValue(registry, name); }
+  std::string Cached(const char* name) const { return core::ReadStoredValue(registry, name); }
 
   fakes::VirtualUiThread ui;
   fakes::FakeRegistry registry;

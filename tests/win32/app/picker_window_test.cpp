@@ -8,6 +8,7 @@
 #include "app/main_form.h"
 #include "app/picker_form.h"
 #include "core/product_key.h"
+#include "core/stored_values.h"
 #include "platform/win32/controls/form_window.h"
 #include "platform/win32/text.h"
 #include "tests/common/fake_app_services.h"
@@ -136,8 +137,8 @@ TEST_F(PickerWindowTest, ClickingAnItemThenAddFillsTheMainWindowsFields) {
       << "\"Add\" did not close the picker";
   EXPECT_EQ(FieldShown("CusWidth"), "1024");
   EXPECT_EQ(FieldShown("CusHeight"), "768");
-  EXPECT_EQ(core::ReadProductValue(services.registry, "CusW"), "1024");
-  EXPECT_EQ(core::ReadProductValue(services.registry, "CusH"), "768");
+  EXPECT_EQ(core::ReadStoredValue(services.registry, "CusW"), "1024");
+  EXPECT_EQ(core::ReadStoredValue(services.registry, "CusH"), "768");
   EXPECT_TRUE(IsWindowEnabled(Main()));
 }
 

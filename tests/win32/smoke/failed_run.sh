@@ -10,8 +10,11 @@ shots=$2
 . "$root/scripts/lib/installation.sh"
 
 install_test_machine "$bin" "1280=1" "RunNumber=3" "Demo=1"
-# The test build beside the installed program, so that it finds the shipped demos and the
-# results folder there.
+# The choices given at the install are an administrator's defaults: the program reads them and
+# writes only under the user's own key.
+machine_key() { wine reg query 'HKLM\SOFTWARE\Korvalin\Quillax' /s /reg:64 2>/dev/null </dev/null; }
+machine_before=$(machine_key)
+# The test build beside the installed program, so that it finds the shipped demos there.
 cp "$bin/tamsendor_test_build.exe" "$program/" || fail "no test build"
 wine "$steam/steam.exe" >/dev/null 2>&1 </dev/null &
 control="$game/ep2/standin-hl2.ini"
@@ -43,14 +46,22 @@ expected=$'These runs gave no result:\n\n1280 \xC3\x97 1024, run 2 of 3: the gam
 xdotool windowactivate --sync "$box" 2>/dev/null
 xdotool key --clearmodifiers Return
 
-report_saved() { ls "$program/Benchmark/"*.htm >/dev/null 2>&1; }
+report_saved() { ls "$results/"*.htm >/dev/null 2>&1; }
 wait_for 10 report_saved || fail "no report saved"
-report=$(ls "$program/Benchmark/"*.htm | head -n 1)
+report=$(ls "$results/"*.htm | head -n 1)
 scores=$(grep -c '<b>Score = [0-9]* FPS</b><br>' "$report")
 [ "$scores" = 2 ] || fail "the report holds $scores runs, not runs 1 and 3"
 grep -q 'Average score = ' "$report" || fail "the report has no average"
 wait_for 10 cmp -s "$cfg" "$users_file" || fail "the user's autoexec.cfg is not back"
 echo "report $(basename "$report") holds 2 runs and their average"
+[ "$(machine_key)" = "$machine_before" ] || fail "the program changed the machine's product key"
+user_value() {
+  wine reg query 'HKCU\Software\Korvalin\Quillax' /v "$1" 2>/dev/null </dev/null | tr -d '\r' |
+    awk -v name="$1" '$1 == name { $1 = ""; $2 = ""; sub(/^  */, ""); print }'
+}
+[ "$(user_value RunNumber)" = 3 ] || fail "the run count is not stored for the user"
+[ "$(user_value NoErrorWarning)" = 0 ] || fail "the benchmark's marker is not the user's"
+echo "the machine's key is as installed; the user's choices are the user's"
 
 # Its twin for other programs, beside it, with run 2 as null; the results tool lists it and
 # compares it with itself.
@@ -58,7 +69,7 @@ twin="${report%.htm}.json"
 [ -f "$twin" ] || fail "no results file beside the report"
 iconv -f utf-8 -t utf-8 "$twin" >/dev/null || fail "the results file is not UTF-8"
 grep -q '^        null,$' "$twin" || fail "run 2 is not null in the results file"
-listing=$(wine "$bin/tamsendor-results.exe" list "$(winepath -w "$program/Benchmark")" 2>&1 |
+listing=$(wine "$bin/tamsendor-results.exe" list "$(winepath -w "$results")" 2>&1 |
   tr -d '\r')
 echo "$listing"
 grep -q "^[0-9-]* [0-9:]*  1280x1024   .*  $(basename "$twin")\$" <<<"$listing" ||

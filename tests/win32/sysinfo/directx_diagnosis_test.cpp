@@ -6,6 +6,7 @@
 
 #include "core/process_runner.h"
 #include "core/product_key.h"
+#include "core/stored_values.h"
 #include "platform/win32/win32_directx_provider.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_processes.h"
@@ -71,7 +72,7 @@ TEST(DirectXDiagnosisUnderWineTest, TheRealToolAndTheProvider) {
   EXPECT_NE(facts.CardName, "indeterminable");
   EXPECT_NE(facts.DisplayMemory, "indeterminable");
   EXPECT_NE(facts.DriverVersion, "indeterminable");
-  EXPECT_EQ(core::ReadProductValue(registry, "Display Memory"), facts.DisplayMemory);
+  EXPECT_EQ(core::ReadStoredValue(registry, "Display Memory"), facts.DisplayMemory);
   EXPECT_FALSE(files.FileExists(information.ReportPath()));
   std::printf("card \"%s\", memory \"%s\", driver \"%s\", sound \"%s\"\n", facts.CardName.c_str(),
               facts.DisplayMemory.c_str(), facts.DriverVersion.c_str(), facts.Sound.c_str());
