@@ -1,5 +1,6 @@
 #include <windows.h>
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <cstdint>
 #include <string>
@@ -37,6 +38,7 @@
 #include "platform/win32/win32_program_image.h"
 #include "platform/win32/win32_registry.h"
 #include "platform/win32/win32_shell.h"
+#include "platform/win32/win32_signature_check.h"
 #include "platform/win32/win32_single_instance.h"
 #include "platform/win32/text.h"
 #include "platform/win32/win32_ui_thread.h"
@@ -45,6 +47,9 @@
 #include "platform/win32/win32_user_identity.h"
 #include "sysinfo/adapter_probes.h"
 #include "ui/application.h"
+#include "update/update_outcome.h"
+// The update signing key of this build: the maker's, or in the test build the tests' own.
+#include "update_key.h"
 
 #ifdef TAMSENDOR_START_UP_BENCHMARK
 // The start-up benchmark's own build (never shipped): the rest of the start-up without the wait.
@@ -86,6 +91,8 @@ std::string UpdateInfoAddress() {
   const std::string address = TestSetting(L"TAMSENDOR_TEST_UPDATE_INFO");
   return address.empty() ? std::string(tamsendor::core::kUpdateInfoAddress) : address;
 }
+// The tests serve their releases on this machine, without TLS.
+constexpr auto kPlainHttp = tamsendor::update::PlainHttp::ToThisMachine;
 #else
 std::string NewsAddress() {
   return std::string(tamsendor::core::kNewsPage);
@@ -93,7 +100,20 @@ std::string NewsAddress() {
 std::string UpdateInfoAddress() {
   return std::string(tamsendor::core::kUpdateInfoAddress);
 }
+constexpr auto kPlainHttp = tamsendor::update::PlainHttp::Refused;
 #endif
+
+// The program's command-line arguments after its own name. Only the update's outcome is read from
+// them.
+std::vector<std::string> ProgramArguments() {
+  int count = 0;
+  LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> narrow;
+  for (int i = 1; arguments != nullptr && i < count; ++i)
+    narrow.push_back(tamsendor::win32::Narrow(arguments[i]));
+  LocalFree(arguments);
+  return narrow;
+}
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   using namespace tamsendor;
@@ -186,16 +206,31 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   win32::Win32PageFetcher updateInfo(uiThread, true);
   win32::Win32FileDownloader downloads(uiThread);
   win32::UpdateHelperStart helper(program.ExecutablePath(), downloadFolder);
-  update::Updater updater({updateInfo, downloads, dialogs, files, uiThread}, wizard.Parts(),
-                          UpdateInfoAddress(), downloadFolder,
-                          [&form1, &helper](const std::string& setup) {
+  const win32::Win32SignatureCheck updateSignature(kUpdateSigningKey);
+  update::Updater updater({updateInfo, updateSignature, downloads, dialogs, files, uiThread},
+                          wizard.Parts(), UpdateInfoAddress(), kPlainHttp, downloadFolder,
+                          [&form1, &helper](const std::string& setup, const std::string& sha256) {
                             // The program ends for the setup program, as any close ends it (a
                             // benchmark under way is asked about first); the helper starts it
                             // again.
-                            return helper.Prepare() && form1.Form().Close() && helper.Start(setup);
+                            return helper.Prepare() && form1.Form().Close() &&
+                                   helper.Start(setup, sha256);
                           });
   updater.SetVersionNumber(program.FileVersion());
   form1.Named().RzShapeButton1.OnClick = [&updater] { updater.RzShapeButton1Click(); };
+  // The helper started this program again after an update that installed nothing: the user, who
+  // saw the program close for it, hears why as soon as the window shows, before the news.
+  if (std::optional<std::string> failed = update::FailedUpdateMessage(ProgramArguments())) {
+    form1.Form().OnShow = [&dialogs, newsShow = std::move(form1.Form().OnShow),
+                           failed = std::move(failed)]() mutable {
+      if (failed) {
+        dialogs.ShowMessage(*failed);
+        failed.reset();
+      }
+      if (newsShow)
+        newsShow();
+    };
+  }
   // What an earlier update left; the helper that started this program may still be ending.
   updater.RemoveDownloads();
   uiThread.After(10000, [&updater] { updater.RemoveDownloads(); });

@@ -1,7 +1,9 @@
-// The update server's information file and the version numbers it offers. Every file listed may
-// be fetched (https, or plain http to this machine) and has a SHA-256 of 64 lower-case hex digits;
-// keys are read without regard to case; a file name is made safe; and versions are ordered as
-// dotted numbers, else as plain strings.
+// The update server's information file and the version numbers it offers. Its signature line is
+// found only last, whole and well-formed, and what it signs is the rest of the file to the byte.
+// Every file listed may be fetched (https; plain http to this machine only when the test build
+// allows it), the first is an .exe, and each has a SHA-256 of 64 lower-case hex digits; keys are
+// read without regard to case; a file name is made safe; and versions are ordered as dotted
+// numbers, else as plain strings.
 //
 // Every line of the input is a version to compare too (its value when it has a "="), with the
 // lines after it: an information file names versions, and a file of bare version lines is a seed.
@@ -15,6 +17,7 @@
 
 #include "platform/path_text.h"
 #include "fuzz/fuzz_check.h"
+#include "update/signed_info.h"
 #include "update/update_info.h"
 #include "update/version_number.h"
 
@@ -50,14 +53,14 @@ std::vector<std::string_view> LinesOf(std::string_view text) {
 
 // The promise of IsUpdateAddress, read as RFC 3986 reads an address: a scheme, "//", then the
 // authority up to the first '/', '?' or '#', its host before the port. Over https the host is
-// anything there before a port; over http it must be this machine.
-bool LooksLikeUpdateAddress(std::string_view address) {
+// anything there before a port; over http, where allowed at all, it must be this machine.
+bool LooksLikeUpdateAddress(std::string_view address, PlainHttp plainHttp) {
   for (const char c : address)
     if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F)
       return false;
   const std::string lowered = tamsendor::platform::FoldCase(address);
   const bool secure = lowered.starts_with("https://");
-  if (!secure && !lowered.starts_with("http://"))
+  if (!secure && (plainHttp == PlainHttp::Refused || !lowered.starts_with("http://")))
     return false;
   const std::string_view rest = std::string_view(lowered).substr(secure ? 8 : 7);
   const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
@@ -82,9 +85,11 @@ bool IsSubsequence(std::string_view part, std::string_view whole) {
 }
 
 void CheckAddress(std::string_view address) {
-  if (IsUpdateAddress(address))
-    FUZZ_CHECK(LooksLikeUpdateAddress(address),
-               "only https, or plain http to this machine, without blanks or a user name");
+  for (const PlainHttp plainHttp : {PlainHttp::Refused, PlainHttp::ToThisMachine})
+    if (IsUpdateAddress(address, plainHttp))
+      FUZZ_CHECK(LooksLikeUpdateAddress(address, plainHttp),
+                 "only https, or plain http to this machine where allowed, without blanks or a "
+                 "user name");
 
   const std::string name = FileNameOf(address);
   FUZZ_CHECK(std::all_of(name.begin(), name.end(),
@@ -133,13 +138,18 @@ std::string WithKeysInOtherCase(std::string_view text) {
 
 void CheckInfo(std::string_view text, const UpdateInfo& info) {
   for (const ReleaseFile& file : info.files) {
-    FUZZ_CHECK(IsUpdateAddress(file.address), "a listed file has an acceptable address");
-    FUZZ_CHECK(LooksLikeUpdateAddress(file.address), "a listed file is fetched over https");
+    FUZZ_CHECK(IsUpdateAddress(file.address, PlainHttp::ToThisMachine),
+               "a listed file has an acceptable address");
+    FUZZ_CHECK(LooksLikeUpdateAddress(file.address, PlainHttp::ToThisMachine),
+               "a listed file is fetched over https or from this machine");
     FUZZ_CHECK(!FileNameOf(file.address).empty(), "a listed file has a name");
     FUZZ_CHECK(file.sha256.size() == 64 && IsLowerHex(file.sha256),
                "a listed file's SHA-256 is 64 lower-case hex digits");
     FUZZ_CHECK(text.find(file.address) != std::string_view::npos, "an address is the file's own");
   }
+  if (!info.files.empty() && info.rejected == 0)
+    FUZZ_CHECK(tamsendor::platform::FoldCase(FileNameOf(info.files[0].address)).ends_with(".exe"),
+               "the setup program of an offered release is an .exe");
   FUZZ_CHECK(info.rejected >= 0, "a count of rejected files");
   FUZZ_CHECK(info.files.size() + static_cast<std::size_t>(info.rejected) <= LinesOf(text).size(),
              "a file for each address line at most");
@@ -156,7 +166,7 @@ void CheckInfo(std::string_view text, const UpdateInfo& info) {
 }
 
 void CheckKeyCase(std::string_view text, const UpdateInfo& info) {
-  const UpdateInfo swapped = ReadUpdateInfo(WithKeysInOtherCase(text));
+  const UpdateInfo swapped = ReadUpdateInfo(WithKeysInOtherCase(text), PlainHttp::ToThisMachine);
   FUZZ_CHECK(swapped.version == info.version && swapped.method == info.method &&
                  swapped.rejected == info.rejected && swapped.files.size() == info.files.size(),
              "keys are read without regard to case");
@@ -272,9 +282,34 @@ void CheckVersions(std::string_view text, const UpdateInfo& info) {
 
 }  // namespace
 
+// --- The signature line ---
+
+void CheckSignature(std::string_view text) {
+  const std::optional<SignedInfo> split = SplitSignature(text);
+  if (!split)
+    return;
+  FUZZ_CHECK(split->signature.size() == 64, "a signature is r||s, 64 bytes");
+  FUZZ_CHECK(split->signedBytes.data() == text.data(), "the signed bytes start the file");
+  FUZZ_CHECK(split->signedBytes.empty() || split->signedBytes.back() == '\n',
+             "the signature line starts a line");
+  std::string rest(text.substr(split->signedBytes.size()));
+  if (rest.ends_with("\r\n"))
+    rest.resize(rest.size() - 2);
+  else if (rest.ends_with('\n'))
+    rest.resize(rest.size() - 1);
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string line = "#signature=";
+  for (const char c : split->signature)
+    line += {kDigits[static_cast<unsigned char>(c) >> 4], kDigits[c & 0xF]};
+  FUZZ_CHECK(rest == line,
+             "everything after the signed bytes is the signature line, in lower-case hex, and "
+             "its line end");
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const UpdateInfo info = ReadUpdateInfo(text);
+  CheckSignature(text);
+  const UpdateInfo info = ReadUpdateInfo(text, PlainHttp::ToThisMachine);
   CheckInfo(text, info);
   CheckKeyCase(text, info);
   CheckVersions(text, info);

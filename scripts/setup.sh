@@ -9,6 +9,10 @@ packages=(
   g++-mingw-w64-x86-64
   wine wine64 xvfb xdotool openbox imagemagick x11-utils nsis
   chromium poppler-utils
+  # Signing the update information (the test build's key, the tests' releases); Wine's bcrypt
+  # checks the signatures with GnuTLS, which it loads at run time, and without which it has no
+  # ECDSA at all.
+  openssl libgnutls30
 )
 
 missing=()

@@ -55,7 +55,7 @@ bool IsSha256(std::string_view text) {
 
 }  // namespace
 
-bool IsUpdateAddress(std::string_view address) {
+bool IsUpdateAddress(std::string_view address, PlainHttp plainHttp) {
   if (std::any_of(address.begin(), address.end(),
                   [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7F; }))
     return false;
@@ -64,7 +64,7 @@ bool IsUpdateAddress(std::string_view address) {
   if (StartsWith(address, "https://")) {
     rest = address.substr(8);
     secure = true;
-  } else if (StartsWith(address, "http://")) {
+  } else if (plainHttp == PlainHttp::ToThisMachine && StartsWith(address, "http://")) {
     rest = address.substr(7);
   } else {
     return false;
@@ -100,7 +100,7 @@ std::string FileNameOf(std::string_view address) {
   return name;
 }
 
-UpdateInfo ReadUpdateInfo(std::string_view text) {
+UpdateInfo ReadUpdateInfo(std::string_view text, PlainHttp plainHttp) {
   UpdateInfo info;
   std::map<int, std::string> addresses;
   std::map<int, std::string> hashes;
@@ -144,7 +144,12 @@ UpdateInfo ReadUpdateInfo(std::string_view text) {
   }
   for (const auto& [index, address] : addresses) {
     const auto hash = hashes.find(index);
-    if (!IsUpdateAddress(address) || FileNameOf(address).empty() || hash == hashes.end() ||
+    const std::string name = FileNameOf(address);
+    // The helper runs the first file as the setup program: Windows must take it for a program,
+    // whatever else the server says of it.
+    const bool setup = index == addresses.begin()->first;
+    if (!IsUpdateAddress(address, plainHttp) || name.empty() ||
+        (setup && !LowerText(name).ends_with(".exe")) || hash == hashes.end() ||
         !IsSha256(hash->second)) {
       ++info.rejected;
       continue;

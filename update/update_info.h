@@ -21,20 +21,27 @@ struct ReleaseFile {
 struct UpdateInfo {
   std::string version;  // "#version"
   // "#url", then "#url0", "#url1"... in that order, each with its "#sha256", "#sha2560"... Only
-  // entries with an acceptable address are listed; `rejected` counts the others.
+  // entries with an acceptable address are listed; `rejected` counts the others (and a first
+  // file that is not an .exe).
   std::vector<ReleaseFile> files;
   int rejected = 0;
   std::string message;  // "#message", the text between { and } (which may span lines)
   std::string method;   // "#method"
 };
 
-// Reads an information file; whatever it holds, the answer is a (possibly empty) UpdateInfo.
-UpdateInfo ReadUpdateInfo(std::string_view text);
+// Whether plain http to this machine (127.0.0.1, localhost, [::1]) is taken: only by the test
+// build, whose tests serve their own releases there. The shipped program fetches over https
+// alone.
+enum class PlainHttp { Refused, ToThisMachine };
 
-// Whether a release file may be fetched from `address`: https with a host, or plain http to this
-// machine alone (127.0.0.1, localhost, [::1]), where a test serves its own; no blanks or control
-// characters anywhere.
-bool IsUpdateAddress(std::string_view address);
+// Reads an information file; whatever it holds, the answer is a (possibly empty) UpdateInfo. The
+// first file is the setup program and must be an .exe; a first file of any other name counts as
+// rejected.
+UpdateInfo ReadUpdateInfo(std::string_view text, PlainHttp plainHttp);
+
+// Whether a release file may be fetched from `address`: https with a host, or, when `plainHttp`
+// allows it, plain http to this machine alone; no blanks or control characters anywhere.
+bool IsUpdateAddress(std::string_view address, PlainHttp plainHttp);
 
 // The file name at the end of an address's path ("setup.exe"), made safe for a file name: only
 // letters, digits, '.', '-' and '_' are kept. Empty when nothing is left.

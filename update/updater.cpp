@@ -1,6 +1,7 @@
 #include "update/updater.h"
 
 #include "update/sha256.h"
+#include "update/signed_info.h"
 #include "update/version_number.h"
 
 namespace tamsendor::update {
@@ -10,6 +11,8 @@ namespace {
 constexpr char kNoUpdate[] = "No update available.";
 constexpr char kNoConnection[] = "No internet connection.";
 constexpr char kAborted[] = "Update aborted.";
+constexpr char kNotSigned[] =
+    "The update information is not signed by Korvalin. Nothing was downloaded.";
 
 std::string Kilobytes(std::uint64_t bytes) {
   return std::to_string((bytes + 512) / 1024) + " KB";
@@ -24,10 +27,12 @@ std::string Seconds(std::uint64_t seconds) {
 }  // namespace
 
 Updater::Updater(const UpdaterServices& services, const WizardControls& wizard,
-                 std::string infoAddress, std::string downloadFolder, Install install)
+                 std::string infoAddress, PlainHttp plainHttp, std::string downloadFolder,
+                 Install install)
     : s_(services),
       w_(wizard),
       infoAddress_(std::move(infoAddress)),
+      plainHttp_(plainHttp),
       downloadFolder_(std::move(downloadFolder)),
       install_(std::move(install)) {
   w_.CancelButton.OnClick = [this] { CancelDownload(); };
@@ -58,7 +63,15 @@ void Updater::InfoArrived(std::optional<platform::FetchedPage> page) {
     End(kNoConnection);
     return;
   }
-  const UpdateInfo info = ReadUpdateInfo(page->body);
+  // Checked before anything of the file is read, its version included: an unsigned file says
+  // nothing we may believe, not even that there is no newer release, and someone serves it in
+  // place of ours.
+  const std::optional<SignedInfo> split = SplitSignature(page->body);
+  if (!split || !s_.signature.Verify(split->signedBytes, split->signature)) {
+    End(kNotSigned);
+    return;
+  }
+  const UpdateInfo info = ReadUpdateInfo(split->signedBytes, plainHttp_);
   // A listing with a file that may not be fetched (plain http, no hash) offers nothing: a
   // release is installed whole or not at all.
   const bool newer = CompareVersions(info.version, VersionNumber_) > 0 && !info.files.empty() &&
@@ -139,9 +152,10 @@ void Updater::Downloaded(platform::DownloadEnd end) {
   }
   w_.Window.SetVisible(false);
   const std::string setup = PathOf(0);
+  const std::string setupHash = files_[0].sha256;
   busy_ = false;
   files_.clear();
-  if (!install_ || !install_(setup)) {
+  if (!install_ || !install_(setup, setupHash)) {
     RemoveDownloads();
     s_.dialogs.ShowMessage(kAborted);
   }

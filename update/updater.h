@@ -10,6 +10,7 @@
 #include "platform/file_downloader.h"
 #include "platform/file_system.h"
 #include "platform/page_fetcher.h"
+#include "platform/signature_check.h"
 #include "platform/ui_thread.h"
 #include "ui/button.h"
 #include "ui/form.h"
@@ -33,6 +34,7 @@ struct WizardControls {
 
 struct UpdaterServices {
   platform::PageFetcher& info;
+  const platform::SignatureCheck& signature;  // the maker's key
   platform::FileDownloader& downloads;
   platform::Dialogs& dialogs;
   platform::FileSystem& files;
@@ -40,20 +42,22 @@ struct UpdaterServices {
 };
 
 // The check for a newer release, on request only. It fetches the information file in the
-// background, compares versions, asks the user with the release's message, downloads every file
-// of the release into a folder of its own with a window that shows the progress and can cancel,
-// checks each file's SHA-256 against the listing, and hands the first file (our setup program)
-// to `install`, which ends the program for the update and restarts it. Every end shows exactly
-// one message, and the check can be repeated at once; a second click while one runs does
-// nothing. Files downloaded are removed whenever nothing is installed.
+// background, takes nothing from it unless the maker signed it, compares versions, asks the user
+// with the release's message, downloads every file of the release into a folder of its own with a
+// window that shows the progress and can cancel, checks each file's SHA-256 against the listing,
+// and hands the first file (our setup program) to `install`, which ends the program for the update
+// and restarts it. Every end shows exactly one message, and the check can be repeated at once; a
+// second click while one runs does nothing. Files downloaded are removed whenever nothing is
+// installed.
 class Updater {
  public:
-  // `install` gets the verified setup program's path; false when it could not go ahead (then
-  // nothing was installed).
-  using Install = std::function<bool(const std::string& setupPath)>;
+  // `install` gets the verified setup program's path and its SHA-256 (for the helper to check
+  // again just before it runs it); false when it could not go ahead (then nothing was
+  // installed).
+  using Install = std::function<bool(const std::string& setupPath, const std::string& sha256)>;
 
   Updater(const UpdaterServices& services, const WizardControls& wizard, std::string infoAddress,
-          std::string downloadFolder, Install install);
+          PlainHttp plainHttp, std::string downloadFolder, Install install);
   ~Updater();
   Updater(const Updater&) = delete;
   Updater& operator=(const Updater&) = delete;
@@ -82,6 +86,7 @@ class Updater {
   UpdaterServices s_;
   WizardControls w_;
   std::string infoAddress_;
+  PlainHttp plainHttp_;
   std::string downloadFolder_;
   Install install_;
   std::string VersionNumber_;

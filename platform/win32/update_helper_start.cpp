@@ -18,10 +18,11 @@ bool UpdateHelperStart::Prepare() {
   return CopyFileW(source.c_str(), copy.c_str(), FALSE) != 0;
 }
 
-bool UpdateHelperStart::Start(const std::string& setupPath) {
+bool UpdateHelperStart::Start(const std::string& setupPath, const std::string& sha256) {
   const std::wstring helper = Widen(downloadFolder_) + kHelper;
   std::wstring commandLine = L"\"" + helper + L"\" " + std::to_wstring(GetCurrentProcessId()) +
-                             L" \"" + Widen(setupPath) + L"\" \"" + Widen(programPath_) + L"\"";
+                             L" \"" + Widen(setupPath) + L"\" " + Widen(sha256) + L" \"" +
+                             Widen(programPath_) + L"\"";
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION process{};

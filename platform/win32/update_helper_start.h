@@ -4,10 +4,10 @@
 
 namespace tamsendor::win32 {
 
-// Hands a downloaded release to tamsendor_update.exe, which waits for this program to end, runs
-// the setup program and starts the program again. The helper beside `programPath` is copied
-// into `downloadFolder` first and runs from there, so that the setup program can replace the
-// one in the program's folder.
+// Hands a downloaded release to tamsendor_update.exe, which waits for this program to end, checks
+// the setup program's SHA-256 again, runs it and starts the program again. The helper beside
+// `programPath` is copied into `downloadFolder` first and runs from there, so that the setup
+// program can replace the one in the program's folder.
 class UpdateHelperStart {
  public:
   UpdateHelperStart(std::string programPath, std::string downloadFolder)
@@ -15,8 +15,9 @@ class UpdateHelperStart {
 
   // Puts the helper in place; false when it cannot be (nothing is started then).
   bool Prepare();
-  // Starts the helper for `setupPath`, without a window; false when it could not start.
-  bool Start(const std::string& setupPath);
+  // Starts the helper for `setupPath`, whose SHA-256 must still be `sha256`, without a window;
+  // false when it could not start.
+  bool Start(const std::string& setupPath, const std::string& sha256);
 
  private:
   std::string programPath_;

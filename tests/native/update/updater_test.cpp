@@ -1,5 +1,6 @@
-// The check for a newer release against a fake server: each of its ends shows one message, and
-// nothing downloaded stays unless it is installed.
+// The check for a newer release against a fake server: nothing is taken from an information file
+// the maker did not sign, each end shows one message, and nothing downloaded stays unless it is
+// installed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "tests/fakes/fake_file_system.h"
 #include "tests/fakes/fake_network.h"
 #include "tests/fakes/fake_shell.h"
+#include "tests/fakes/fake_signature_check.h"
 #include "tests/fakes/virtual_ui_thread.h"
 #include "update/sha256.h"
 #include "update/updater.h"
@@ -19,9 +21,41 @@ constexpr char kInfoAddress[] = "https://updates.example/tamsendor.inf";
 constexpr char kFolder[] = "C:\\Users\\me\\AppData\\Local\\Temp\\Korvalin Tamsendor update\\";
 const std::string kSetup = "the new setup program";
 const std::string kReadme = "what is new";
+constexpr char kMakerKey[] = "the maker's key";
+constexpr char kNotSigned[] =
+    "The update information is not signed by Korvalin. Nothing was downloaded.";
+
+std::string Hex(std::string_view bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (const char c : bytes)
+    hex += {kDigits[static_cast<unsigned char>(c) >> 4], kDigits[c & 0xF]};
+  return hex;
+}
+
+// The information file as the maker publishes it: its text, ended by a line end as the signing
+// script ends it, then the signature line.
+std::string SignedBy(std::string_view key, std::string text) {
+  if (!text.empty() && !text.ends_with('\n'))
+    text += "\r\n";
+  return text + "#signature=" + Hex(fakes::FakeSignatureCheck::Sign(key, text)) + "\r\n";
+}
+std::string Signed(const std::string& text) {
+  return SignedBy(kMakerKey, text);
+}
 
 struct Fixture {
-  Fixture() {
+  explicit Fixture(PlainHttp plainHttp = PlainHttp::Refused)
+      : updater{{fetcher, signature, downloads, dialogs, files, ui},
+                {wizard, fileLabel, filesLabel, rateLabel, timeLabel, cancel},
+                kInfoAddress,
+                plainHttp,
+                kFolder,
+                [this](const std::string& setup, const std::string& sha256) {
+                  installed.push_back(setup);
+                  installedHashes.push_back(sha256);
+                  return installGoesAhead;
+                }} {
     updater.SetVersionNumber("1.2.0.0");
     files.AddDirectory("C:\\Users\\me\\AppData\\Local\\Temp");
   }
@@ -32,9 +66,10 @@ struct Fixture {
            "\r\n#url0=https://updates.example/readme.txt\r\n#sha2560=" + Sha256Hex(kReadme) +
            "\r\n#message={Version " + version + " is out.}\r\n";
   }
-  void Check(const std::string& info) {
+  void Check(const std::string& info) { Serve(Signed(info)); }
+  void Serve(const std::string& file) {
     updater.RzShapeButton1Click();
-    fetcher.Finish(platform::FetchedPage{"text/plain", info});
+    fetcher.Finish(platform::FetchedPage{"text/plain", file});
   }
   std::size_t FilesInFolder() const {
     std::size_t count = 0;
@@ -47,6 +82,7 @@ struct Fixture {
   fakes::VirtualUiThread ui;
   fakes::FakeFileSystem files;
   fakes::FakePageFetcher fetcher;
+  fakes::FakeSignatureCheck signature{kMakerKey};
   fakes::FakeFileDownloader downloads{files};
   fakes::FakeDialogs dialogs;
   ui::Form wizard{"TUpdateWizard"};
@@ -54,15 +90,9 @@ struct Fixture {
       timeLabel{"TimeLeftLabel"};
   ui::Button cancel{"CancelButton"};
   std::vector<std::string> installed;
+  std::vector<std::string> installedHashes;
   bool installGoesAhead = true;
-  Updater updater{{fetcher, downloads, dialogs, files, ui},
-                  {wizard, fileLabel, filesLabel, rateLabel, timeLabel, cancel},
-                  kInfoAddress,
-                  kFolder,
-                  [this](const std::string& setup) {
-                    installed.push_back(setup);
-                    return installGoesAhead;
-                  }};
+  Updater updater;
 };
 
 TEST(UpdaterTest, TheOutcomesBeforeAnyDownload) {
@@ -71,6 +101,7 @@ TEST(UpdaterTest, TheOutcomesBeforeAnyDownload) {
     std::optional<std::string> info;  // nothing: the server cannot be reached
     bool yes;
     const char* message;
+    PlainHttp plainHttp = PlainHttp::Refused;
   } cases[] = {
       {"the same version",
        "#version=1.2.0.0\r\n#url=https://u.example/s.exe\r\n#sha256=" + Sha256Hex(kSetup), true,
@@ -83,6 +114,19 @@ TEST(UpdaterTest, TheOutcomesBeforeAnyDownload) {
       {"a newer version over plain http",
        "#version=1.10.0.0\r\n#url=http://u.example/s.exe\r\n#sha256=" + Sha256Hex(kSetup), true,
        "No update available."},
+      {"a newer version over plain http to this machine, in the shipped program",
+       "#version=1.10.0.0\r\n#url=http://127.0.0.1:8080/s.exe\r\n#sha256=" + Sha256Hex(kSetup),
+       true, "No update available."},
+      {"a newer version whose setup program is no .exe",
+       "#version=1.10.0.0\r\n#url=https://u.example/setup.msi\r\n#sha256=" + Sha256Hex(kSetup),
+       true, "No update available."},
+      {"a newer version whose .exe is not the first file",
+       "#version=1.10.0.0\r\n#url=https://u.example/readme.txt\r\n#sha256=" + Sha256Hex(kReadme) +
+           "\r\n#url0=https://u.example/setup.exe\r\n#sha2560=" + Sha256Hex(kSetup),
+       true, "No update available."},
+      {"Later to a release over plain http to this machine, in the test build",
+       "#version=1.10.0.0\r\n#url=http://127.0.0.1:8080/s.exe\r\n#sha256=" + Sha256Hex(kSetup),
+       false, "Update aborted.", PlainHttp::ToThisMachine},
       {"one of two files over plain http",
        "#version=1.10.0.0\r\n#url=https://u.example/s.exe\r\n#sha256=" + Sha256Hex(kSetup) +
            "\r\n#url0=http://u.example/r.txt\r\n#sha2560=" + Sha256Hex(kReadme),
@@ -96,13 +140,13 @@ TEST(UpdaterTest, TheOutcomesBeforeAnyDownload) {
        "Update aborted."},
   };
   for (const auto& c : cases) {
-    Fixture f;
+    Fixture f(c.plainHttp);
     f.dialogs.answers = {c.yes};
     f.updater.RzShapeButton1Click();
     ASSERT_EQ(f.fetcher.fetched, std::vector<std::string>{kInfoAddress}) << c.what;
     // The information file is read up to its limit only.
     EXPECT_EQ(f.fetcher.maxBytes, kInfoFileLimit);
-    f.fetcher.Finish(c.info ? std::optional<platform::FetchedPage>({"text/plain", *c.info})
+    f.fetcher.Finish(c.info ? std::optional<platform::FetchedPage>({"text/plain", Signed(*c.info)})
                             : std::nullopt);
     EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{c.message}) << c.what;
     for (const std::string& question : f.dialogs.questions)
@@ -137,9 +181,60 @@ TEST(UpdaterTest, ANewerReleaseIsAskedForDownloadedCheckedAndInstalled) {
   f.downloads.Finish(platform::DownloadEnd::Complete, kReadme);
 
   EXPECT_EQ(f.installed, std::vector<std::string>{std::string(kFolder) + "1-setup.exe"});
+  // The helper is told the hash to check the setup program against once more.
+  EXPECT_EQ(f.installedHashes, std::vector<std::string>{Sha256Hex(kSetup)});
   EXPECT_TRUE(f.dialogs.messages.empty());
   EXPECT_FALSE(f.wizard.Visible());
   EXPECT_FALSE(f.updater.Busy());
+}
+
+TEST(UpdaterTest, AnInformationFileTheMakerDidNotSignOffersNothingAndDownloadsNothing) {
+  Fixture offer;
+  const std::string text = offer.Info("1.10.0.0", Sha256Hex(kSetup));
+  const std::string good = Signed(text);
+  std::string changedByte = good;
+  changedByte[text.find("1.10.0.0")] = '2';
+  std::string changedSignature = good;
+  changedSignature[text.size() + 11] = changedSignature[text.size() + 11] == '0' ? '1' : '0';
+  const std::string sameVersion = "#version=1.2.0.0\r\n";
+  const struct {
+    const char* what;
+    std::string file;
+  } cases[] = {
+      {"no signature line", text},
+      {"one byte changed after signing", changedByte},
+      {"one digit of the signature changed", changedSignature},
+      {"signed by another key", SignedBy("another key", text)},
+      {"a short signature", text + "#signature=" + std::string(126, '0') + "\r\n"},
+      {"upper-case digits", text + "#signature=" + std::string(128, 'A') + "\r\n"},
+      {"a line after the signature", good + "#version=9.0.0.0\r\n"},
+      {"the signature line moved to the top",
+       good.substr(text.size()) + good.substr(0, text.size())},
+      {"the signature in a value of another line",
+       text.substr(0, text.size() - 2) + good.substr(text.size())},
+      {"an empty file", ""},
+      // Not newer, but unsigned: a file we cannot believe says nothing, not even "no update".
+      {"the same version, unsigned", sameVersion},
+      {"the same version, signed by another key", SignedBy("another key", sameVersion)},
+  };
+  for (const auto& c : cases) {
+    Fixture f;
+    f.dialogs.answers = {true};
+    f.Serve(c.file);
+    EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{kNotSigned}) << c.what;
+    EXPECT_TRUE(f.dialogs.questions.empty()) << c.what;
+    EXPECT_TRUE(f.downloads.addresses.empty()) << c.what;
+    EXPECT_FALSE(f.updater.Busy()) << c.what;
+  }
+  // The good file itself, with either line end or none after its signature, is taken.
+  for (const std::string& file :
+       {good, good.substr(0, good.size() - 2) + "\n", good.substr(0, good.size() - 2)}) {
+    Fixture f;
+    f.dialogs.answers = {true};
+    f.Serve(file);
+    EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{});
+    EXPECT_EQ(f.downloads.addresses.size(), 1u);
+  }
 }
 
 TEST(UpdaterTest, EveryDownloadThatEndsWithoutAnInstallLeavesNothing) {

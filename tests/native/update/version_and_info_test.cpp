@@ -45,7 +45,7 @@ TEST(UpdateInfoTest, KeysWithoutRegardToCaseNumberedFilesAndAMessageOverLines) {
       "#Url=https://updates.example/tamsendor/setup.exe\r\n" + "#SHA256=" + kHash1 +
       "\r\n#url0=https://updates.example/readme.txt\r\n" + "#sha2560=" + kHash2 +
       "\r\n#message={A new release:\r\nfaster start-up.}\r\n#method=2\r\n";
-  const UpdateInfo info = ReadUpdateInfo(text);
+  const UpdateInfo info = ReadUpdateInfo(text, PlainHttp::Refused);
   EXPECT_EQ(info.version, "1.3.0.0");
   ASSERT_EQ(info.files.size(), 2u);
   EXPECT_EQ(info.files[0].address, "https://updates.example/tamsendor/setup.exe");
@@ -75,11 +75,17 @@ TEST(UpdateInfoTest, AFileWithoutAnAcceptableAddressOrHashIsRejected) {
       {"a hash for another file", "#url=https://u.example/s.exe\n#sha2560=" + std::string(kHash1),
        0, 1},
       {"no file name", "#url=https://u.example/\n#sha256=" + std::string(kHash1), 0, 1},
+      {"a setup program that is no .exe",
+       "#url=https://u.example/setup.zip\n#sha256=" + std::string(kHash1), 0, 1},
+      {"an .exe in upper case", "#url=https://u.example/SETUP.EXE\n#sha256=" + std::string(kHash1),
+       1, 0},
+      {"an .exe named only in the query",
+       "#url=https://u.example/setup.zip?f=x.exe\n#sha256=" + std::string(kHash1), 0, 1},
       {"a numbered key that is none", "#urlx=https://u.example/s.exe\n", 0, 0},
       {"no files", "#version=9.9.9.9\n", 0, 0},
   };
   for (const auto& c : cases) {
-    const UpdateInfo info = ReadUpdateInfo(c.text);
+    const UpdateInfo info = ReadUpdateInfo(c.text, PlainHttp::Refused);
     EXPECT_EQ(info.files.size(), c.files) << c.what;
     EXPECT_EQ(info.rejected, c.rejected) << c.what;
   }
@@ -92,37 +98,42 @@ TEST(UpdateInfoTest, GarbageTruncationAndAnUnclosedMessageGiveNoVersion) {
   for (const std::string& text :
        {binary, std::string("#version"), std::string("#message={never closed\n#version=9.9.9.9"),
         std::string("=\n==\n#=1"), std::string(200000, '=')}) {
-    const UpdateInfo info = ReadUpdateInfo(text);
+    const UpdateInfo info = ReadUpdateInfo(text, PlainHttp::Refused);
     EXPECT_TRUE(info.version.empty()) << text.substr(0, 40);
     EXPECT_TRUE(info.files.empty());
   }
-  EXPECT_EQ(ReadUpdateInfo("#message={never closed\n#version=9").message,
+  EXPECT_EQ(ReadUpdateInfo("#message={never closed\n#version=9", PlainHttp::Refused).message,
             "never closed\n#version=9");
 }
 
-TEST(UpdateInfoTest, OnlyHttpsOrPlainHttpToThisMachine) {
+// The shipped program fetches over https alone; the test build also over plain http to this
+// machine, where its tests serve their own releases.
+TEST(UpdateInfoTest, OnlyHttpsOrInTheTestBuildPlainHttpToThisMachine) {
   const struct {
     const char* address;
-    bool allowed;
+    bool allowed;         // in the shipped program
+    bool allowedInTests;  // in the test build
   } cases[] = {
-      {"https://updates.example/setup.exe", true},
-      {"HTTPS://updates.example/setup.exe", true},
-      {"http://127.0.0.1:8123/setup.exe", true},
-      {"http://localhost/setup.exe", true},
-      {"http://[::1]:80/setup.exe", true},
-      {"http://updates.example/setup.exe", false},
-      {"http://127.0.0.1.evil.example/setup.exe", false},
-      {"http://localhost@evil.example/setup.exe", false},
-      {"https://good.example@evil.example/setup.exe", false},
-      {"https:///setup.exe", false},
-      {"https://updates.example/set up.exe", false},
-      {"https://updates.example/setup.exe\r\n", false},
-      {"ftp://updates.example/setup.exe", false},
-      {"file:///C:/setup.exe", false},
-      {"", false},
+      {"https://updates.example/setup.exe", true, true},
+      {"HTTPS://updates.example/setup.exe", true, true},
+      {"http://127.0.0.1:8123/setup.exe", false, true},
+      {"http://localhost/setup.exe", false, true},
+      {"http://[::1]:80/setup.exe", false, true},
+      {"http://updates.example/setup.exe", false, false},
+      {"http://127.0.0.1.evil.example/setup.exe", false, false},
+      {"http://localhost@evil.example/setup.exe", false, false},
+      {"https://good.example@evil.example/setup.exe", false, false},
+      {"https:///setup.exe", false, false},
+      {"https://updates.example/set up.exe", false, false},
+      {"https://updates.example/setup.exe\r\n", false, false},
+      {"ftp://updates.example/setup.exe", false, false},
+      {"file:///C:/setup.exe", false, false},
+      {"", false, false},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(IsUpdateAddress(c.address), c.allowed) << c.address;
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsUpdateAddress(c.address, PlainHttp::Refused), c.allowed) << c.address;
+    EXPECT_EQ(IsUpdateAddress(c.address, PlainHttp::ToThisMachine), c.allowedInTests) << c.address;
+  }
 }
 
 TEST(UpdateInfoTest, TheFileNameIsTheLastPartOfThePathMadeSafe) {
