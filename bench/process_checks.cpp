@@ -19,7 +19,7 @@ bool IsGameRunning(const platform::ProcessTable& processes) {
   if (!list)
     return false;
   for (const platform::ProcessEntry& entry : *list) {
-    if (platform::EqualsIgnoringCase(entry.exeName, "hl2.exe"))
+    if (entry.inOurSession && platform::EqualsIgnoringCase(entry.exeName, "hl2.exe"))
       return processes.IsStillRunning(entry.id);
   }
   return false;
@@ -31,7 +31,8 @@ int EndGame(platform::ProcessTable& processes) {
     return 0;
   int ended = 0;
   for (const platform::ProcessEntry& entry : *list) {
-    if (platform::EqualsIgnoringCase(entry.exeName, "hl2.exe") && processes.Terminate(entry.id))
+    if (entry.inOurSession && platform::EqualsIgnoringCase(entry.exeName, "hl2.exe") &&
+        processes.Terminate(entry.id))
       ++ended;
   }
   return ended;

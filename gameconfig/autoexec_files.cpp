@@ -7,8 +7,8 @@ namespace tamsendor::gameconfig {
 bool AutoexecFiles::IsOurs(const std::string& path) const {
   // The file tells by its opening lines, also after a crash, when nothing remembers the
   // composition, and when the user put a file of their own there meanwhile. One that cannot be
-  // read is not known to be ours and is left alone.
-  const auto text = files_.ReadBytes(path);
+  // read is not known to be ours and is left alone, and so is one far larger than any we write.
+  const auto text = files_.ReadBytesUpTo(path).bytes;
   return text && LooksComposed(*text);
 }
 

@@ -110,9 +110,7 @@ bool DemoInstaller::IsOurShippedDemo(const std::string& fileName) const {
   if (!files_.FileExists(placed))
     return false;
   // Ours only when it is a copy of our shipped file: any other file of that name is the user's.
-  const auto there = files_.ReadBytes(placed);
-  const auto shipped = files_.ReadBytes(folders_.ProgramFolder + fileName);
-  return there && shipped && *there == *shipped;
+  return files_.SameBytes(placed, folders_.ProgramFolder + fileName).value_or(false);
 }
 
 bool DemoInstaller::Place(const std::string& source, const std::string& placed) {
@@ -120,9 +118,7 @@ bool DemoInstaller::Place(const std::string& source, const std::string& placed) 
   if (platform::PathKey(source) == platform::PathKey(placed))
     return true;
   if (files_.FileExists(placed)) {
-    const auto existing = files_.ReadBytes(placed);
-    const auto wanted = files_.ReadBytes(source);
-    if (existing && wanted && *existing == *wanted)
+    if (files_.SameBytes(placed, source).value_or(false))
       return true;
     // Another demo of the same name is the user's own: replace it only when told to.
     const std::string fileName(platform::FileNamePart(placed));

@@ -35,9 +35,20 @@ FileResult FileSystem::RemoveFile(const std::string& path) {
 }
 
 std::optional<std::string> FileSystem::ReadBytes(const std::string& path) const {
+  return ReadBytesUpTo(path, std::numeric_limits<std::size_t>::max()).bytes;
+}
+
+FileSystem::LimitedRead FileSystem::ReadBytesUpTo(const std::string& path,
+                                                  std::size_t limit) const {
   if (!IsFullPath(path))
+    return {};
+  return ReadBytesAt(path, limit);
+}
+
+std::optional<bool> FileSystem::SameBytes(const std::string& a, const std::string& b) const {
+  if (!IsFullPath(a) || !IsFullPath(b))
     return std::nullopt;
-  return ReadBytesAt(path);
+  return SameBytesAt(a, b);
 }
 
 FileResult FileSystem::WriteBytes(const std::string& path, const std::string& bytes) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,6 +49,19 @@ class FileSystem {
   // The whole file as bytes; nullopt when it cannot be read.
   std::optional<std::string> ReadBytes(const std::string& path) const;
 
+  // The most read whole of a text file in a folder other users and programs may write (the
+  // game's, Steam's): a larger file is refused, not taken into memory.
+  static constexpr std::size_t kTextFileLimit = 16 * 1024 * 1024;
+  struct LimitedRead {
+    std::optional<std::string> bytes;  // nullopt when not read
+    bool tooLarge = false;             // not read because it holds more than the limit
+  };
+  LimitedRead ReadBytesUpTo(const std::string& path, std::size_t limit = kTextFileLimit) const;
+
+  // Whether the two files hold the same bytes, compared a piece at a time (demos may be large);
+  // nullopt when either cannot be read.
+  std::optional<bool> SameBytes(const std::string& a, const std::string& b) const;
+
   // Replaces the file's content through a temporary file and an atomic rename, so a crash
   // leaves either the old or the new content, never a half-written file. Missing folders are
   // created.
@@ -70,7 +85,9 @@ class FileSystem {
   virtual bool DirectoryExistsAt(const std::string& path) const = 0;
   virtual FileResult MakeDirectoriesAt(const std::string& path) = 0;
   virtual FileResult RemoveFileAt(const std::string& path) = 0;
-  virtual std::optional<std::string> ReadBytesAt(const std::string& path) const = 0;
+  // The file's bytes, or tooLarge as soon as more than `limit` were found.
+  virtual LimitedRead ReadBytesAt(const std::string& path, std::size_t limit) const = 0;
+  virtual std::optional<bool> SameBytesAt(const std::string& a, const std::string& b) const = 0;
   virtual FileResult WriteBytesAt(const std::string& path, const std::string& bytes) = 0;
   virtual FileResult CopyReplacingAt(const std::string& from, const std::string& to) = 0;
   virtual FileResult MoveReplacingAt(const std::string& from, const std::string& to) = 0;

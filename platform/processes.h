@@ -54,6 +54,9 @@ class ProcessLauncher {
 struct ProcessEntry {
   std::uint32_t id = 0;
   std::string exeName;  // file name without its path
+  // Whether it runs in this program's session (the signed-in user's desktop). Another user's
+  // game on the same machine is none of this benchmark's business.
+  bool inOurSession = true;
 };
 
 // The running processes of the machine.

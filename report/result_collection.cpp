@@ -73,9 +73,8 @@ void ResultCollection::CollectResults(const core::RunState& progress) {
     const std::string resultFile = gameMod + kResultFile;
     const std::string workingCopy = gameMod + kWorkingCopy;
     if (s_.files.FileExists(resultFile)) {
-      failure = NoResult::NoScore;
-      if (TakeRunResult(progress, resultFile, workingCopy)) {
-        failure.reset();
+      failure = TakeRunResult(progress, resultFile, workingCopy);
+      if (!failure) {
         ++scores_.ScoredRuns;
         ++scores_.BenchmarkScoredRuns;
       }
@@ -116,22 +115,26 @@ void ResultCollection::CollectResults(const core::RunState& progress) {
     FinishBenchmark();
 }
 
-bool ResultCollection::TakeRunResult(const core::RunState& progress, const std::string& resultFile,
-                                     const std::string& workingCopy) {
+std::optional<NoResult> ResultCollection::TakeRunResult(const core::RunState& progress,
+                                                        const std::string& resultFile,
+                                                        const std::string& workingCopy) {
   // Read from a copy: the engine may still be letting go of its file.
   s_.files.CopyReplacing(resultFile, workingCopy);
-  const auto text = s_.files.ReadBytes(workingCopy);
-  if (!text)
-    return false;
-  const auto figure = ReadScoreField(*text);
+  const platform::FileSystem::LimitedRead read = s_.files.ReadBytesUpTo(workingCopy);
+  if (read.tooLarge)
+    return NoResult::ResultTooLarge;
+  if (!read.bytes)
+    return NoResult::NoScore;
+  const std::string& text = *read.bytes;
+  const auto figure = ReadScoreField(text);
   if (!figure)
-    return false;
+    return NoResult::NoScore;
   // A figure that is no number is no score, with one run per resolution too, where the engine's
   // own text is shown.
   const auto fps = FigureValue(*figure, s_.locale.DecimalSeparator());
   const auto score = fps ? RoundHalfEven(*fps) : std::nullopt;
   if (!score)
-    return false;
+    return NoResult::NoScore;
   RunFps_ = *fps;
   RunFigure_ = text::TrimBlanks(*figure);
 
@@ -157,7 +160,7 @@ bool ResultCollection::TakeRunResult(const core::RunState& progress, const std::
     AppendRunScore(lines_, scores_.ScoreText);
     scores_.ScoreTotal += *score;
   }
-  return true;
+  return std::nullopt;
 }
 
 void ResultCollection::LaunchFailed(const core::RunState& progress) {

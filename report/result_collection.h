@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/folders.h"
@@ -102,10 +103,11 @@ class ResultCollection {
   const std::string& ReportPath() const { return ReportPath_; }
 
  private:
-  // Reads the result the run left and appends its lines; false when it left none that can be
-  // read.
-  bool TakeRunResult(const core::RunState& progress, const std::string& resultFile,
-                     const std::string& workingCopy);
+  // Reads the result the run left and appends its lines; the reason when it left none that can
+  // be read.
+  std::optional<NoResult> TakeRunResult(const core::RunState& progress,
+                                        const std::string& resultFile,
+                                        const std::string& workingCopy);
   BlockSettings CurrentSettings() const;
   // The run `run` of the resolution now running, with its score or the reason it has none.
   RunOutcome Outcome(const core::RunState& progress, int run,

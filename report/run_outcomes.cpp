@@ -12,6 +12,8 @@ std::string_view ReasonText(NoResult reason) {
       return "the game ended without writing its result file";
     case NoResult::NoScore:
       return "the result file had no score";
+    case NoResult::ResultTooLarge:
+      return "the result file was larger than 16 MB and was not read";
     case NoResult::NotStarted:
       return "the game could not be started";
     case NoResult::SteamDidNotStart:

@@ -11,6 +11,7 @@ namespace tamsendor::report {
 enum class NoResult {
   NoResultFile,      // the game ran and ended without writing its result file
   NoScore,           // the result file holds no score that can be read
+  ResultTooLarge,    // the result file is larger than any the engine writes for a benchmark
   NotStarted,        // the launch itself failed
   SteamDidNotStart,  // no game showed up while the program waited for it
 };

@@ -13,7 +13,8 @@ namespace {
 // The file as KeyValues, when it can be read and is no larger than the reader takes.
 std::optional<std::vector<KeyValue>> ReadFile(const platform::FileSystem& files,
                                               const std::string& path) {
-  const std::optional<std::string> text = files.ReadBytes(path);
+  // Other programs and users may write these: one larger than the limit is not taken.
+  const std::optional<std::string> text = files.ReadBytesUpTo(path).bytes;
   if (!text)
     return std::nullopt;
   return ReadKeyValues(*text);

@@ -2,6 +2,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "platform/path_text.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/text.h"
@@ -85,22 +89,75 @@ FileResult Win32FileSystem::RemoveFileAt(const std::string& path) {
   return LastError();
 }
 
-std::optional<std::string> Win32FileSystem::ReadBytesAt(const std::string& path) const {
-  // Share everything: the game or an editor may hold the file open.
-  Handle file(CreateFileW(Widen(path).c_str(), GENERIC_READ,
-                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+namespace {
+
+// Share everything: the game or an editor may hold the file open.
+Handle OpenForReading(const std::string& path) {
+  return Handle(CreateFileW(Widen(path).c_str(), GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+// Fills `chunk` as far as the file goes; false when reading fails.
+bool ReadChunk(const Handle& file, char* chunk, DWORD size, DWORD& read) {
+  read = 0;
+  while (read < size) {
+    DWORD got = 0;
+    if (!ReadFile(file.get(), chunk + read, size - read, &got, nullptr))
+      return false;
+    if (got == 0)
+      break;
+    read += got;
+  }
+  return true;
+}
+
+constexpr DWORD kChunk = 64 * 1024;
+
+}  // namespace
+
+platform::FileSystem::LimitedRead Win32FileSystem::ReadBytesAt(const std::string& path,
+                                                               std::size_t limit) const {
+  const Handle file = OpenForReading(path);
   if (!file.valid())
-    return std::nullopt;
+    return {};
   std::string bytes;
-  char chunk[64 * 1024];
+  std::vector<char> chunk(kChunk);
   for (;;) {
     DWORD read = 0;
-    if (!ReadFile(file.get(), chunk, sizeof(chunk), &read, nullptr))
-      return std::nullopt;
+    if (!ReadChunk(file, chunk.data(), kChunk, read))
+      return {};
     if (read == 0)
-      return bytes;
-    bytes.append(chunk, read);
+      return {std::move(bytes), false};
+    // Stopped as soon as the limit is passed, whatever the file's size says (it may grow).
+    if (read > limit - std::min(limit, bytes.size()))
+      return {std::nullopt, true};
+    bytes.append(chunk.data(), read);
+  }
+}
+
+std::optional<bool> Win32FileSystem::SameBytesAt(const std::string& a, const std::string& b) const {
+  const Handle first = OpenForReading(a);
+  const Handle second = OpenForReading(b);
+  LARGE_INTEGER firstSize{};
+  LARGE_INTEGER secondSize{};
+  if (!first.valid() || !second.valid() || !GetFileSizeEx(first.get(), &firstSize) ||
+      !GetFileSizeEx(second.get(), &secondSize))
+    return std::nullopt;
+  if (firstSize.QuadPart != secondSize.QuadPart)
+    return false;
+  std::vector<char> one(kChunk);
+  std::vector<char> other(kChunk);
+  for (;;) {
+    DWORD readOne = 0;
+    DWORD readOther = 0;
+    if (!ReadChunk(first, one.data(), kChunk, readOne) ||
+        !ReadChunk(second, other.data(), kChunk, readOther))
+      return std::nullopt;
+    if (readOne != readOther || std::memcmp(one.data(), other.data(), readOne) != 0)
+      return false;
+    if (readOne == 0)
+      return true;
   }
 }
 

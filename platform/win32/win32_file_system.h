@@ -14,7 +14,8 @@ class Win32FileSystem : public platform::FileSystem {
   bool DirectoryExistsAt(const std::string& path) const override;
   platform::FileResult MakeDirectoriesAt(const std::string& path) override;
   platform::FileResult RemoveFileAt(const std::string& path) override;
-  std::optional<std::string> ReadBytesAt(const std::string& path) const override;
+  LimitedRead ReadBytesAt(const std::string& path, std::size_t limit) const override;
+  std::optional<bool> SameBytesAt(const std::string& a, const std::string& b) const override;
   platform::FileResult WriteBytesAt(const std::string& path, const std::string& bytes) override;
   platform::FileResult CopyReplacingAt(const std::string& from, const std::string& to) override;
   platform::FileResult MoveReplacingAt(const std::string& from, const std::string& to) override;

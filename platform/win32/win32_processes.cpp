@@ -88,6 +88,8 @@ std::optional<std::vector<platform::ProcessEntry>> Win32ProcessTable::List() con
   const Handle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
   if (!snapshot.valid())
     return std::nullopt;
+  DWORD ourSession = 0;
+  const bool sessionKnown = ProcessIdToSessionId(GetCurrentProcessId(), &ourSession) != FALSE;
   std::vector<platform::ProcessEntry> list;
   PROCESSENTRY32W entry{};
   entry.dwSize = sizeof(entry);
@@ -98,7 +100,11 @@ std::optional<std::vector<platform::ProcessEntry>> Win32ProcessTable::List() con
       continue;
     }
     const std::string name = Narrow(entry.szExeFile);
-    list.push_back({entry.th32ProcessID, std::string(platform::FileNamePart(name))});
+    // A process whose session cannot be told (another user's, often) is not taken for ours.
+    DWORD session = 0;
+    const bool ours = !sessionKnown || (ProcessIdToSessionId(entry.th32ProcessID, &session) &&
+                                        session == ourSession);
+    list.push_back({entry.th32ProcessID, std::string(platform::FileNamePart(name)), ours});
   }
   return list;
 }

@@ -120,11 +120,22 @@ FileResult FakeFileSystem::RemoveFileAt(const std::string& path) {
   return FileResult::Success();
 }
 
-std::optional<std::string> FakeFileSystem::ReadBytesAt(const std::string& path) const {
+FakeFileSystem::LimitedRead FakeFileSystem::ReadBytesAt(const std::string& path,
+                                                        std::size_t limit) const {
   const auto it = files_.find(Key(path));
   if (it == files_.end())
+    return {};
+  if (it->second.size() > limit)
+    return {std::nullopt, true};
+  return {it->second, false};
+}
+
+std::optional<bool> FakeFileSystem::SameBytesAt(const std::string& a, const std::string& b) const {
+  const auto first = files_.find(Key(a));
+  const auto second = files_.find(Key(b));
+  if (first == files_.end() || second == files_.end())
     return std::nullopt;
-  return it->second;
+  return first->second == second->second;
 }
 
 FileResult FakeFileSystem::WriteBytesAt(const std::string& path, const std::string& bytes) {

@@ -48,7 +48,7 @@ std::optional<std::vector<platform::ProcessEntry>> FakeProcessTable::List() cons
     return std::nullopt;
   std::vector<platform::ProcessEntry> list;
   for (const Entry& e : entries)
-    list.push_back({e.id, e.exeName});
+    list.push_back({e.id, e.exeName, e.inOurSession});
   return list;
 }
 

@@ -53,7 +53,8 @@ class FakeProcessTable : public platform::ProcessTable {
   struct Entry {
     std::uint32_t id;
     std::string exeName;
-    bool running = true;  // false: listed, but a zero wait reports it ended
+    bool running = true;       // false: listed, but a zero wait reports it ended
+    bool inOurSession = true;  // false: another user's, on the same machine
   };
   std::vector<Entry> entries;
   bool listFails = false;

@@ -22,7 +22,9 @@ std::string SavedReport(const InstalledMachine& m) {
 
 // What the n-th run (from 0) of a benchmark leaves behind.
 // QuickCrash: the game ends 5 s after it shows, within the program's 30 s settle.
-enum class Leaves { Score, Nothing, QuickCrash, Garbage, NoGame, LaunchFails };
+// Huge: a result file with a score, but past the size any benchmark's file has (one that another
+// user or program put there could otherwise fill the memory).
+enum class Leaves { Score, Nothing, QuickCrash, Garbage, Huge, NoGame, LaunchFails };
 
 void Script(InstalledMachine& m, std::vector<Leaves> runs) {
   auto launches = std::make_shared<std::size_t>(0);
@@ -41,6 +43,10 @@ void Script(InstalledMachine& m, std::vector<Leaves> runs) {
       m.services.files.AddFile(InstalledMachine::Mod("sourcebench.csv"), kResult);
     else if (what == Leaves::Garbage)
       m.services.files.AddFile(InstalledMachine::Mod("sourcebench.csv"), "\x01\x02 no table");
+    else if (what == Leaves::Huge)
+      m.services.files.AddFile(
+          InstalledMachine::Mod("sourcebench.csv"),
+          kResult + std::string(platform::FileSystem::kTextFileLimit, ' ') + "\r\n");
   };
 }
 
@@ -69,6 +75,12 @@ TEST(RunFailuresTest, EachRunWithoutAResultIsNamedWithItsReason) {
        {Leaves::Garbage, Leaves::Score},
        "These runs gave no result:\n\n1024 \xC3\x97 768, run 1 of 2: the result file had no "
        "score.",
+       true},
+      {"a result file past the size limit",
+       "2",
+       {Leaves::Huge, Leaves::Score},
+       "These runs gave no result:\n\n1024 \xC3\x97 768, run 1 of 2: the result file was larger "
+       "than 16 MB and was not read.",
        true},
       {"a game Steam never started",
        "2",

@@ -53,6 +53,10 @@ TEST(IsGameRunningTest, TheFirstGameProcessDecides) {
       // The first one listed is waited on; a second copy behind it does not count then.
       {"first of two ended", {{10, "hl2.exe", false}, {11, "hl2.exe", true}}, false},
       {"first of two running", {{10, "hl2.exe", true}, {11, "hl2.exe", false}}, true},
+      // Another user's game on the same machine is not this benchmark's.
+      {"another session's only", {{10, "hl2.exe", true, false}}, false},
+      {"another session's first", {{10, "hl2.exe", true, false}, {11, "hl2.exe", false}}, false},
+      {"ours behind another's", {{10, "hl2.exe", false, false}, {11, "hl2.exe", true}}, true},
   };
   for (const Case& c : cases) {
     fakes::FakeProcessTable table;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/win32/text.h"
@@ -130,6 +132,44 @@ TEST(Win32FileSystemTest, TemporariesLeftByAKillAreRemoved) {
   std::vector<std::string> left = NamesIn(temp.path());
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{"autoexec.cfg", "folder.tamsendor-tmp", "notes.tmp"}));
+}
+
+// Files others may write are read only up to a limit, and demos are compared a piece at a time:
+// the pieces' borders are where a comparison or a count goes wrong.
+TEST(Win32FileSystemTest, LimitedReadsAndComparisonsInPieces) {
+  TempFolder temp;
+  Win32FileSystem files;
+  const std::string big(3 * 64 * 1024 + 17, 'x');
+  ASSERT_TRUE(files.WriteBytes(temp / "big.dem", big));
+  const struct {
+    std::size_t limit;
+    bool read;
+  } limits[] = {{big.size(), true}, {big.size() - 1, false}, {64 * 1024, false}, {0, false}};
+  for (const auto& c : limits) {
+    const auto read = files.ReadBytesUpTo(temp / "big.dem", c.limit);
+    EXPECT_EQ(read.bytes.has_value(), c.read) << c.limit;
+    EXPECT_EQ(read.tooLarge, !c.read) << c.limit;
+  }
+  EXPECT_FALSE(files.ReadBytesUpTo(temp / "missing.csv").tooLarge);
+
+  std::string lastByte = big;
+  lastByte.back() = 'y';
+  std::string secondPiece = big;
+  secondPiece[64 * 1024] = 'y';
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::optional<bool> same;
+  } others[] = {{"copy.dem", big, true},
+                {"last.dem", lastByte, false},
+                {"second.dem", secondPiece, false},
+                {"short.dem", big.substr(1), false},
+                {"empty.dem", "", false}};
+  for (const auto& c : others) {
+    ASSERT_TRUE(files.WriteBytes(temp / c.name, c.bytes));
+    EXPECT_EQ(files.SameBytes(temp / "big.dem", temp / c.name), c.same) << c.name;
+  }
+  EXPECT_EQ(files.SameBytes(temp / "big.dem", temp / "missing.dem"), std::nullopt);
 }
 
 }  // namespace
