@@ -1,5 +1,8 @@
 #include "platform/win32/controls/rich_text_view_peer.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include <richedit.h>
 #include <windowsx.h>
 
@@ -45,6 +48,28 @@ std::wstring ControlText(const std::string& text) {
     if (c == L'\n')
       c = L'\r';
   return wide;
+}
+
+// The control reads a text that opens with "{\rtf" as rich text when it is set as the window's
+// text; a page's text goes in as plain Unicode text, whatever it holds.
+void SetPlainText(HWND edit, const std::wstring& text) {
+  struct Source {
+    const std::wstring& text;
+    std::size_t offset = 0;  // in bytes
+  } source{text};
+  EDITSTREAM stream{};
+  stream.dwCookie = reinterpret_cast<DWORD_PTR>(&source);
+  stream.pfnCallback = [](DWORD_PTR cookie, LPBYTE buffer, LONG wanted, LONG* given) -> DWORD {
+    auto& from = *reinterpret_cast<Source*>(cookie);
+    const std::size_t total = from.text.size() * sizeof(wchar_t);
+    const std::size_t count =
+        std::min<std::size_t>(static_cast<std::size_t>(wanted), total - from.offset);
+    std::memcpy(buffer, reinterpret_cast<const char*>(from.text.data()) + from.offset, count);
+    from.offset += count;
+    *given = static_cast<LONG>(count);
+    return 0;
+  };
+  SendMessageW(edit, EM_STREAMIN, SF_TEXT | SF_UNICODE, reinterpret_cast<LPARAM>(&stream));
 }
 
 }  // namespace
@@ -99,7 +124,7 @@ void RichTextViewPeer::ShowDocument() {
     texts.push_back(ControlText(run.text));
     all += texts.back();
   }
-  SetWindowTextW(Handle(), all.c_str());
+  SetPlainText(Handle(), all);
 
   const COLORREF textColor = ToColorRef(view_.FontColor().value_or(ui::kBlack));
   CHARFORMAT2W format{};

@@ -122,5 +122,16 @@ TEST_F(RichTextViewTest, ANewDocumentReplacesTheOld) {
   EXPECT_TRUE(clicked_.empty());
 }
 
+// A page's text is text, whatever it looks like: a page opening with "{\rtf" must not make the
+// control read what follows as rich text (which can embed objects and links of its own).
+TEST_F(RichTextViewTest, TextThatLooksLikeRichTextIsShownAsItIs) {
+  ui::RichText text;
+  text.runs = {{"{\\rtf1\\ansi {\\b bold}\\par \\'e9}", false, false, 0, ""}};
+  View().SetDocument(text);
+  wchar_t shown[128] = {};
+  GetWindowTextW(Edit(), shown, 128);
+  EXPECT_EQ(std::wstring(shown), L"{\\rtf1\\ansi {\\b bold}\\par \\'e9}");
+}
+
 }  // namespace
 }  // namespace tamsendor::win32
