@@ -82,10 +82,20 @@ bool IsPixelCount(std::string_view text) {
          std::all_of(text.begin(), text.end(), IsDigit);
 }
 
+// A folder on a drive of this computer: "X:\" or "X:/" and no other colon (a stream name). A
+// share, a device path or a relative path would send the launch elsewhere.
+bool IsOnALocalDrive(std::string_view path) {
+  const bool letter =
+      !path.empty() && ((path[0] >= 'a' && path[0] <= 'z') || (path[0] >= 'A' && path[0] <= 'Z'));
+  return letter && path.size() >= 3 && path[1] == ':' && (path[2] == '\\' || path[2] == '/') &&
+         path.find(':', 2) == std::string_view::npos;
+}
+
 // Steam's folder as the program must take it from Steam's key: a value with a control character
-// or one of " < > | * ? cannot be a folder and counts as none; any other ends in a separator.
+// or one of " < > | * ?, or one not on a local drive, counts as none; any other ends in a
+// separator.
 std::string SteamFolderOf(const std::optional<std::string>& stored) {
-  if (!stored)
+  if (!stored || !IsOnALocalDrive(*stored))
     return {};
   constexpr std::string_view kReserved = "\"<>|*?";
   for (const char c : *stored) {
