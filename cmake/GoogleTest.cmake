@@ -16,3 +16,18 @@ if(NOT TARGET GTest::gtest_main)
   endif()
 endif()
 include(GoogleTest)
+
+# tamsendor_gtest_shards(<target> <count> [<property> <value>...]): the test program's cases as
+# <count> CTest tests, each one process running its share of the cases (GoogleTest's sharding).
+# One process per case would start the program hundreds of times, which costs more than the
+# cases themselves; a few shards still let CTest run them side by side. A failing shard's output
+# names the failing cases.
+function(tamsendor_gtest_shards target count)
+  math(EXPR last "${count} - 1")
+  foreach(index RANGE ${last})
+    set(name ${target}_shard_${index})
+    add_test(NAME ${name} COMMAND ${target})
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${count};GTEST_SHARD_INDEX=${index}" ${ARGN})
+  endforeach()
+endfunction()

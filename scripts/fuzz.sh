@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer harnesses of fuzz/ (clang, AddressSanitizer, UBSan) and runs each for
-# SECONDS (default 60): first over its kept regression inputs (fuzz/regressions/<harness>/),
-# then fuzzing from its corpus (build/fuzz/corpus/<harness>/, kept between runs), seeded from
-# the test fixtures and the team's samples (fuzz/seeds/) with its dictionary (fuzz/dicts/).
+# Builds the libFuzzer harnesses of fuzz/ (in the native build: clang, AddressSanitizer, UBSan)
+# and runs each for SECONDS (default 60): first over its kept regression inputs
+# (fuzz/regressions/<harness>/), then fuzzing from its corpus (build/fuzz/corpus/<harness>/, kept
+# between runs), seeded from the test fixtures and the team's samples (fuzz/seeds/) with its
+# dictionary (fuzz/dicts/).
 # Prints each harness's executions and findings; a finding's input is left in
 # build/fuzz/findings/<harness>/ and the script fails. Keep a finding, once fixed, in
 # fuzz/regressions/<harness>/ so that every later run replays it.
@@ -21,17 +22,19 @@ fi
 seconds=${1:-60}
 shift || true
 [[ $seconds =~ ^[1-9][0-9]*$ ]] || { echo "SECONDS must be a number above 0, not '$seconds'" >&2; exit 2; }
+. scripts/lib/native-build.sh
+# The harnesses are built in the native build; their corpora, findings and logs are kept here.
 build=build/fuzz
 samples="$root/../shared/samples"
 
 # Two runs started together would configure the same build folder at once, and one of them
 # fails; the second waits for the first's build instead.
 mkdir -p "$build"
-exec 9>"$build/.build-lock"
+exec 9>build/.native-build-lock
 flock 9
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTAMSENDOR_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" --target fuzzers -j "$(nproc)" | grep -v -e '^\[' -e '^ninja: no work to do' || true
+configure_native
+cmake --build "$native_build" --target fuzzers -j "$(nproc)" |
+  grep -v -e '^\[' -e '^ninja: no work to do' || true
 flock -u 9
 exec 9>&-
 
@@ -67,7 +70,7 @@ seed() {
 # and fails on a finding.
 fuzz_one() {
   local name=$1
-  local fuzzer="$build/fuzz/${name}_fuzzer" corpus="$build/corpus/$name"
+  local fuzzer="$native_build/fuzz/${name}_fuzzer" corpus="$build/corpus/$name"
   local seeds="$build/seeds/$name" findings="$build/findings/$name" log="$build/logs/$name.log"
   mkdir -p "$corpus" "$findings" "$(dirname "$log")"
   seed "$name" "$seeds"
@@ -103,7 +106,7 @@ fuzz_one() {
 }
 
 for name in "${harnesses[@]}"; do
-  [ -x "$build/fuzz/${name}_fuzzer" ] || { echo "no harness $name" >&2; exit 2; }
+  [ -x "$native_build/fuzz/${name}_fuzzer" ] || { echo "no harness $name" >&2; exit 2; }
 done
 
 failed=0
