@@ -1,5 +1,6 @@
 #include "app/test_build_faults.h"
 
+#include <cstdint>
 #include <exception>
 #include <stdexcept>
 
@@ -16,12 +17,37 @@ constexpr std::uint32_t kPollMs = 250;
   *target = 1;
 }
 
+// The lowest committed address of this thread's stack (the thread block's StackLimit, at gs:0x10
+// on x64); the guard page lies just below it. Read directly: NtCurrentTeb() trips GCC's array
+// bounds warning in the mingw headers at -Os.
+std::uintptr_t StackLimit() {
+  std::uintptr_t limit = 0;
+  asm volatile("movq %%gs:0x10, %0" : "=r"(limit));
+  return limit;
+}
+
+// Never set: the recursion below may end as far as the compiler knows. Were it provably endless,
+// the compiler could drop what follows the call and turn the call into a jump that reuses the
+// frame, and the stack would never overflow.
+volatile bool gEndRecursion = false;
+
+// A recursion without end, in small frames. Each time the stack pointer comes within a page of
+// the guard page, the guard page is touched from here: the stack grows as it always does, until
+// the guard is the last one and the touch is the stack overflow. Touched this way, the overflow
+// comes while some kilobytes of stack are left to hand it over with. Wine needs about 6 KB below
+// the stack pointer for that, and without the touch a frame that happened to end near the
+// guard page would leave less: Wine then ends the thread without a word.
 [[gnu::noinline]] int OverflowStack(int depth) {
-  volatile char frame[4096];
+  volatile char frame[512];
   frame[0] = static_cast<char>(depth);
-  if (depth < 0)
-    return 0;  // never: it only keeps the compiler from seeing a recursion without end
-  return OverflowStack(depth + 1) + frame[0];
+  if (gEndRecursion)
+    return 0;
+  const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+  if (here - StackLimit() < 4096)
+    *reinterpret_cast<volatile char*>(StackLimit() - 64) = 1;
+  const int deeper = OverflowStack(depth + 1);
+  // The frame is read after the call, so each call keeps a frame of its own.
+  return deeper + frame[0];
 }
 
 void WatchForGame(platform::Timers& timers, const core::EventTrail& trail, int pollsInRun) {
