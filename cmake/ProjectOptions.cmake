@@ -18,6 +18,17 @@ elseif(TAMSENDOR_SANITIZE AND NOT WIN32)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(MINGW)
+  # What we ship is downloaded and started by users: a release is built for size (it starts
+  # faster too, with fewer pages to load), and every function and datum no caller reaches is
+  # left out of the executable.
+  set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
+  set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG")
+  add_compile_options($<$<CONFIG:Release,MinSizeRel>:-ffunction-sections>
+                      $<$<CONFIG:Release,MinSizeRel>:-fdata-sections>)
+  add_link_options($<$<CONFIG:Release,MinSizeRel>:-Wl,--gc-sections>)
+endif()
+
 function(tamsendor_defaults target)
   if(MSVC)
     target_compile_options(${target} PRIVATE /W4 /WX /utf-8 /permissive-)
