@@ -1,21 +1,58 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine, builds natively and for Windows, and runs every test: the native
-# core tests (with AddressSanitizer and UBSan), 10 seconds of each fuzz harness, then the Windows
-# tests under Wine.
+# core tests (clang, AddressSanitizer and UBSan), 10 seconds of each fuzz harness (built in the
+# same native build), then the Windows tests under Wine, two at a time, each in a prefix and on a
+# display of its own. Prints how long each phase took at the end, failed or not, so that a
+# slowdown shows where it happens.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
+phases=()
+phase_started=0
+current_phase=
+# phase NAME: ends the phase that was running and starts NAME.
+phase() {
+  local now
+  now=$(date +%s)
+  [ -z "$current_phase" ] || phases+=("$current_phase $((now - phase_started))")
+  current_phase=$1
+  phase_started=$now
+}
+print_phases() {
+  local status=$? row total=0
+  phase ""
+  echo
+  printf '%-14s %8s\n' phase seconds
+  for row in "${phases[@]}"; do
+    printf '%-14s %8s\n' ${row}
+    total=$((total + ${row##* }))
+  done
+  printf '%-14s %8s\n' total "$total"
+  [ "$status" -eq 0 ] || echo "The test command failed (exit $status) in the last phase above."
+}
+trap print_phases EXIT
+
+phase setup
 bash scripts/setup.sh
 
 jobs=$(nproc)
-cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAMSENDOR_SANITIZE=ON >/dev/null
-cmake --build build/native -j "$jobs"
-ctest --test-dir build/native --output-on-failure --timeout 120 -j "$jobs"
+phase native-build
+. scripts/lib/native-build.sh
+configure_native
+cmake --build "$native_build" -j "$jobs"
+
+phase native-tests
+ctest --test-dir "$native_build" --output-on-failure --timeout 120 -j "$jobs"
+
 # Every reader of outside text, fuzzed briefly, so that a regression shows on every change.
+phase fuzz
 bash scripts/fuzz.sh 10
 
+phase windows-build
 cmake -S . -B build/win -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake >/dev/null
 cmake --build build/win -j "$jobs"
-scripts/lib/with-display.sh scripts/lib/run-windows-tests.sh
+
+phase wine-tests
+bash scripts/lib/run-windows-tests.sh

@@ -72,6 +72,19 @@ uninstall_test_machine() {
   rm -f "${users_file:-}"
 }
 
+# start_test_build BIN_DIR SCALE [NAME=VALUE ...]: the test build, copied beside the installed
+# program (where it finds the shipped demos), started with every wait divided by SCALE (its splash,
+# the settles before and after each run) and the given environment; its process id in `app`. For
+# the tests that are not about those waits, so that they take seconds instead of minutes.
+start_test_build() {
+  local bin=$1 scale=$2
+  shift 2
+  cp "$bin/tamsendor_test_build.exe" "$program/" || return 1
+  env TAMSENDOR_TEST_TIME_SCALE="$scale" "$@" wine "$program/tamsendor_test_build.exe" \
+    >/dev/null 2>&1 </dev/null &
+  app=$!
+}
+
 # uninstall_machine: what install_machine made goes again, with the game and Steam ended: for the
 # tests that share a prefix with others.
 uninstall_machine() {

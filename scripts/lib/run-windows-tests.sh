@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
-# Runs the Windows test programs under Wine through CTest, in a prefix of the run's own.
+# Runs the Windows test programs under Wine through CTest, TAMSENDOR_WINE_LANES (default 2) at a
+# time, each test in a lane of its own: an X display and a fresh Wine prefix (see lanes.sh).
+# Arguments go to ctest.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-. "$root/scripts/lib/wine.sh"
+. "$root/scripts/lib/lanes.sh"
 
-# A helper working beside another may name its own build folder and prefix.
-build="${TAMSENDOR_WIN_BUILD:-$root/build/win}"
-export WINEPREFIX="${TAMSENDOR_TEST_PREFIX:-$root/build/wineprefix-tests}"
-export TAMSENDOR_WINEPREFIX="$WINEPREFIX"
-wine_fresh_prefix "$root/build/wineprefix-template" "$WINEPREFIX"
-trap wine_server_stop EXIT
-wine_server_start "$build/bin/desktop_keeper.exe"
+# A helper working beside another may name its own build folder.
+build=$(realpath -m "${TAMSENDOR_WIN_BUILD:-$root/build/win}")
+lanes=${TAMSENDOR_WINE_LANES:-2}
+[[ $lanes =~ ^[1-9][0-9]*$ ]] || { echo "TAMSENDOR_WINE_LANES must be a number above 0" >&2; exit 2; }
 
-ctest --test-dir "$build" --output-on-failure --timeout 180 "$@"
+trap lanes_stop EXIT
+for ((lane = 0; lane < lanes; lane++)); do
+  lane_start "$lane" "$root/build/wineprefix-template" "$root/build/wineprefix-tests-$lane" \
+    "$build/bin/desktop_keeper.exe"
+done
+lanes_resource_spec "$lanes" >"$build/wine-lanes.json"
+
+ctest --test-dir "$build" --output-on-failure --timeout 180 -j "$lanes" \
+  --resource-spec-file "$build/wine-lanes.json" "$@"

@@ -15,6 +15,16 @@ wine_fresh_prefix() {
     rm -rf "$template"
     WINEPREFIX="$template" wineboot -i >/dev/null 2>&1 </dev/null
     WINEPREFIX="$template" wineserver -w
+    # Wine links the user's Documents, Desktop and the like to this machine's home folder, so
+    # every prefix would share them (and the tests' reports would land in the home folder): the
+    # prefix gets folders of its own instead.
+    local link
+    for link in "$template"/drive_c/users/*/*; do
+      if [ -L "$link" ]; then
+        rm "$link"
+        mkdir "$link"
+      fi
+    done
   fi
   rm -rf "$target"
   cp -a "$template" "$target"

@@ -1,26 +1,14 @@
 #!/usr/bin/env bash
 # Runs a command with an X display and a window manager: the user's display when there is one,
-# else a private Xvfb with openbox (without a window manager every Wine message box takes 2 s to
-# close, and the window tests would not see what users see: a manager that places, stacks and
-# activates the windows).
+# else a private Xvfb with openbox.
 set -euo pipefail
-
-# Without one xprop says "no such atom on any window", so look for the window id itself.
-has_window_manager() {
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #'
-}
+. "$(dirname "$0")/window-manager.sh"
 
 # Inside our own Xvfb a display exists already, so this comes before the test for one: otherwise
 # the command would run there without the window manager.
 if [ -n "${TAMSENDOR_INSIDE_XVFB:-}" ] && ! has_window_manager; then
-  openbox >/dev/null 2>&1 </dev/null &
-  wm=$!
-  trap 'kill $wm 2>/dev/null || true' EXIT
-  for _ in $(seq 100); do
-    has_window_manager && break
-    sleep 0.1
-  done
-  has_window_manager || { echo "with-display.sh: openbox did not start on $DISPLAY" >&2; exit 1; }
+  start_window_manager || exit 1
+  trap 'kill $window_manager_pid 2>/dev/null || true' EXIT
   "$@"
   exit
 fi

@@ -16,7 +16,6 @@ shots=$3
 . "$root/scripts/lib/installation.sh"
 
 install_test_machine "$bin" "1280=1" "RunNumber=1" "Demo=1"
-cp "$bin/tamsendor_test_build.exe" "$program/"
 reports_root=$(find "$WINEPREFIX/drive_c/users" -maxdepth 3 -type d -name Local -path '*AppData*' | head -n 1)
 [ -n "$reports_root" ] || fail "no AppData\\Local in the prefix"
 reports_root="$reports_root/Korvalin Tamsendor/Crash reports"
@@ -32,8 +31,7 @@ if [ "$mode" = null-write-during-game ]; then
   wine "$steam/steam.exe" >/dev/null 2>&1 </dev/null &
   printf 'play_ms=60000\r\n' >"$game/ep2/standin-hl2.ini"
 fi
-TAMSENDOR_TEST_FAULT=$mode wine "$program/tamsendor_test_build.exe" >/dev/null 2>&1 </dev/null &
-app=$!
+start_test_build "$bin" 10 TAMSENDOR_TEST_FAULT="$mode" || fail "no test build"
 wait_for 60 main_window >/dev/null || fail "no main window"
 window=$(main_window)
 close_news

@@ -14,15 +14,12 @@ install_test_machine "$bin" "1280=1" "RunNumber=3" "Demo=1"
 # writes only under the user's own key.
 machine_key() { wine reg query 'HKLM\SOFTWARE\Korvalin\Quillax' /s /reg:64 2>/dev/null </dev/null; }
 machine_before=$(machine_key)
-# The test build beside the installed program, so that it finds the shipped demos there.
-cp "$bin/tamsendor_test_build.exe" "$program/" || fail "no test build"
 wine "$steam/steam.exe" >/dev/null 2>&1 </dev/null &
 control="$game/ep2/standin-hl2.ini"
 log="$game/ep2/standin-hl2.log"
 printf 'play_ms=3000\r\n' >"$control"
 
-TAMSENDOR_TEST_TIME_SCALE=10 wine "$program/tamsendor_test_build.exe" >/dev/null 2>&1 </dev/null &
-app=$!
+start_test_build "$bin" 10 || fail "no test build"
 wait_for 60 main_window >/dev/null || fail "no main window"
 window=$(main_window)
 close_news

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The real program killed in the middle of a benchmark, at two moments (while the stand-in game
-# plays, and after it has ended while the program waits), then started again: the start-up
-# question about the leftover autoexec.cfg is answered (Yes, then No), the window is closed, and
-# the user's autoexec.cfg is back byte for byte, with no demo left in the game's folder.
+# The program (its test build, waits shortened) killed in the middle of a benchmark, at two
+# moments (while the stand-in game plays, and after it has ended while the program waits), then
+# started again: the start-up question about the leftover autoexec.cfg is answered (Yes, then
+# No), the window is closed, and the user's autoexec.cfg is back byte for byte, with no demo left
+# in the game's folder.
 # Usage: killed_benchmark.sh BIN_DIR [SCREENSHOT_FOLDER]
 set -u
 bin=$1
@@ -20,8 +21,7 @@ visible_window() {
   [ -n "$id" ] && echo "$id"
 }
 start_program() {
-  wine "$program/tamsendor.exe" >/dev/null 2>&1 </dev/null &
-  app=$!
+  start_test_build "$bin" 5 || fail "no test build"
 }
 stopped() { ! kill -0 "$app" 2>/dev/null; }
 holds_users_file() { cmp -s "$1" "$users_file"; }

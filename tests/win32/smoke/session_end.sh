@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Logoff during a benchmark: the real program, with the stand-in game playing, gets the end of the
-# session from Wine as Windows sends it (wineboot --end-session: WM_QUERYENDSESSION, then
-# WM_ENDSESSION, then the processes are ended). The user's autoexec.cfg must be back and our demo
+# Logoff during a benchmark: the program (its test build, waits shortened), with the stand-in game
+# playing, gets the end of the session from Wine as Windows sends it (wineboot --end-session:
+# WM_QUERYENDSESSION, then WM_ENDSESSION, then the processes are ended). The user's autoexec.cfg must be back and our demo
 # gone before the program is ended. The session ends in a prefix of this test's own, so the rest
 # of the test run keeps its desktop.
 # Usage: session_end.sh BIN_DIR [SCREENSHOT_FOLDER]
@@ -33,8 +33,7 @@ printf '%s' "$users_autoexec" >"$users_file"
 printf 'play_ms=120000\r\n' >"$game/ep2/standin-hl2.ini"
 wine "$steam/steam.exe" >/dev/null 2>&1 </dev/null &
 
-wine "$program/tamsendor.exe" >/dev/null 2>&1 </dev/null &
-app=$!
+start_test_build "$bin" 10 || fail "no test build"
 wait_for 60 main_window >/dev/null || fail "no main window"
 window=$(main_window)
 close_news

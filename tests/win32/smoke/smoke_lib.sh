@@ -1,10 +1,12 @@
 # Helpers of the script tests that drive the real program under Wine on an X display; source
 # this file. Expects `shots` (the folder for screenshots) to be set; sets `root` (the source
-# tree) and the Wine environment, in the test run's prefix (TAMSENDOR_WINEPREFIX).
+# tree) and the Wine environment, in the test run's prefix (its lane's, or TAMSENDOR_WINEPREFIX).
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
+# The display and prefix of the lane that CTest gave this test, when it gave one.
+. "$root/scripts/lib/lanes.sh"
+enter_lane || exit 1
 export WINEPREFIX="${TAMSENDOR_WINEPREFIX:-$root/build/wineprefix}"
-. "$root/scripts/lib/wine.sh"
 wine_env
 
 title="Korvalin Tamsendor"
@@ -16,6 +18,19 @@ fail() {
   mkdir -p "$shots" && import -window root "$shots/${0##*/}.failure.png" 2>/dev/null &&
     echo "screen: $shots/${0##*/}.failure.png" >&2
   exit 1
+}
+
+# prefix_pgrep PATTERN: the ids of the processes of this test's Wine prefix whose command line
+# matches, like pgrep -f; false when there is none. Tests in other lanes run programs of the same
+# names at the same time, in prefixes of their own.
+prefix_pgrep() {
+  local pid found=1
+  for pid in $(pgrep -f "$1"); do
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
+    echo "$pid"
+    found=0
+  done
+  return $found
 }
 
 # wait_for SECONDS COMMAND...: until the command succeeds; false on time-out.

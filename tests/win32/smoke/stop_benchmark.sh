@@ -14,14 +14,13 @@ install_test_machine "$bin" "1280=1" "RunNumber=1" "Demo=1"
 wine "$steam/steam.exe" >/dev/null 2>&1 </dev/null &
 printf 'mode=hang\r\nhang_ms=600000\r\n' >"$game/ep2/standin-hl2.ini"
 
-wine "$program/tamsendor.exe" >/dev/null 2>&1 </dev/null &
-app=$!
+start_test_build "$bin" 10 || fail "no test build"
 wait_for 60 main_window >/dev/null || fail "no main window"
 window=$(main_window)
 close_news
 xdotool mousemove --window "$window" 76 404 sleep 0.3 click 1 # Run
 wait_for 60 test -f "$game/ep2/standin-hl2.log" || fail "the game did not start"
-game_runs() { pgrep -f 'hl2\.exe' >/dev/null; }
+game_runs() { prefix_pgrep 'hl2\.exe' >/dev/null; }
 game_runs || fail "no game process"
 grep -q '^// Fenwright' "$cfg" || fail "no generated autoexec.cfg while the benchmark runs"
 sleep 2

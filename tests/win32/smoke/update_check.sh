@@ -33,7 +33,7 @@ serve() {
 stop_serving() { kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; server=""; }
 cleanup() {
   [ -n "$server" ] && kill "$server" 2>/dev/null
-  pkill -f tamsendor_test_build 2>/dev/null
+  prefix_pgrep tamsendor_test_build | xargs -r kill 2>/dev/null
   rm -rf "$served" "$requests"
   uninstall_test_machine
 }
@@ -121,7 +121,7 @@ ended() { ! kill -0 "$app" 2>/dev/null; }
 wait_for 60 ended || fail "the program did not end for the setup program"
 app=""
 wait_for 90 test -f "$program/tamsendor.exe" || fail "the setup program did not install"
-restarted() { pgrep -f 'tamsendor_test_build.exe.*/afterupgrade' >/dev/null; }
+restarted() { prefix_pgrep 'tamsendor_test_build.exe.*/afterupgrade' >/dev/null; }
 wait_for 60 restarted || fail "the program did not come back with /afterupgrade"
 wait_for 60 main_window >/dev/null || fail "no main window after the update"
 wait_for 30 eval '[ -z "$(ls -A "$downloads" 2>/dev/null)" ]' ||
@@ -134,11 +134,11 @@ window=$(main_window)
 close_news
 cp "$bin/start_recorder.exe" "$served/setup.exe"
 offer "$(sha256 "$served/setup.exe")"
-previous=$(pgrep -f 'tamsendor_test_build.exe.*/afterupgrade')
+previous=$(prefix_pgrep 'tamsendor_test_build.exe.*/afterupgrade')
 click_update
 answer Return
 wait_for 60 eval '! kill -0 $previous 2>/dev/null' || fail "the program did not end for the setup"
-failed() { pgrep -f 'tamsendor_test_build.exe.*/afterupgrade failed:exit-3' >/dev/null; }
+failed() { prefix_pgrep 'tamsendor_test_build.exe.*/afterupgrade failed:exit-3' >/dev/null; }
 wait_for 60 failed || fail "the program did not come back with /afterupgrade failed:exit-3"
 expect_message "The update was not installed: the setup program failed (exit code 3)."
 wait_for 60 main_window >/dev/null || fail "no main window after the failed update"
