@@ -26,7 +26,7 @@ class FormWindow : public ui::FormPeer {
   FormWindow& operator=(const FormWindow&) = delete;
 
   HWND Handle() const { return window_; }
-  const PeerSet& Peers() const { return *peers_; }
+  PeerSet& Peers() const { return *peers_; }
   PeerContext& Context() const { return *context_; }
 
   void Reflect(ui::Property changed) override;

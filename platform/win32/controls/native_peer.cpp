@@ -135,6 +135,11 @@ void NativePeer::Reflect(ui::Property changed) {
         Invalidate();
       break;
     case ui::Property::Visible:
+      if (model_.Visible() && beforeFirstShown_) {
+        const std::function<void()> prepare = std::move(beforeFirstShown_);
+        beforeFirstShown_ = nullptr;
+        prepare();
+      }
       ShowWindow(window_, model_.Visible() ? SW_SHOWNA : SW_HIDE);
       RefreshHint();
       break;

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -26,6 +27,8 @@ class NativePeer : public ui::ControlPeer {
   static NativePeer* FromHandle(HWND window);
 
   void Reflect(ui::Property changed) final;
+  // Called once, just before the window is first shown (its model made visible).
+  void BeforeFirstShown(std::function<void()> prepare) { beforeFirstShown_ = std::move(prepare); }
   // Brings the new window up to date with every property of its model.
   void ReflectAll();
 
@@ -99,6 +102,7 @@ class NativePeer : public ui::ControlPeer {
   bool takesFocus_ = false;
   bool reflecting_ = false;
   bool pointerInside_ = false;
+  std::function<void()> beforeFirstShown_;
   // The brush is made from the bitmap, so it is declared after it and goes first.
   struct Backdrop {
     GdiObject<HBITMAP> bitmap;

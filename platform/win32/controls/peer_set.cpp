@@ -68,21 +68,55 @@ std::unique_ptr<NativePeer> MakePeer(ui::Kind kind, ui::Control& model, PeerCont
   return nullptr;
 }
 
+// The containers whose rows wait while they are hidden. Check and radio groups show their items
+// themselves.
+bool HidesUntilShown(ui::Kind kind) {
+  using ui::Kind;
+  return kind == Kind::Panel || kind == Kind::GroupBox || kind == Kind::Page ||
+         kind == Kind::PageControl;
+}
+
 }  // namespace
 
-PeerSet::PeerSet(ui::ControlSet& controls, HWND form, PeerContext& context) {
-  const ui::Layout& rows = controls.Rows();
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const ui::LayoutRow& row = rows[i];
-    ui::Control& model = controls.At(i);
+PeerSet::PeerSet(ui::ControlSet& controls, HWND form, PeerContext& context)
+    : controls_(controls), form_(form), context_(context) {
+  std::vector<std::size_t> all(controls.Rows().size());
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    all[i] = i;
+    kinds_[controls.Rows()[i].name] = controls.Rows()[i].kind;
+  }
+  Make(all, {});
+}
+
+void PeerSet::Make(const std::vector<std::size_t>& rows, std::string_view making) {
+  const ui::Layout& layout = controls_.Rows();
+  for (const std::size_t i : rows) {
+    const ui::LayoutRow& row = layout[i];
+    ui::Control& model = controls_.At(i);
     NativePeer* parentPeer = nullptr;
     if (!row.parent.empty()) {
+      // Inside a row that waits, or inside a hidden container: this row waits too.
+      const auto parentWaits = waitsFor_.find(row.parent);
       const auto parent = byName_.find(row.parent);
-      if (parent == byName_.end())
+      if (parentWaits == waitsFor_.end() && parent == byName_.end())
         throw std::logic_error("No window for " + row.parent);
+      const bool hiddenContainer = parent != byName_.end() && row.parent != making &&
+                                   HidesUntilShown(kinds_.at(row.parent)) &&
+                                   !parent->second->Model().Visible();
+      if (parentWaits != waitsFor_.end() || hiddenContainer) {
+        const std::string container =
+            parentWaits != waitsFor_.end() ? parentWaits->second : row.parent;
+        if (waiting_[container].empty()) {
+          byName_.find(container)->second->BeforeFirstShown(
+              [this, container] { MakeWaiting(container); });
+        }
+        waiting_[container].push_back(i);
+        waitsFor_[row.name] = container;
+        continue;
+      }
       parentPeer = parent->second;
     }
-    HWND parent = parentPeer != nullptr ? parentPeer->Handle() : form;
+    HWND parent = parentPeer != nullptr ? parentPeer->Handle() : form_;
 
     if (row.kind == ui::Kind::Group) {
       dynamic_cast<GroupBarPeer&>(*parentPeer).AddGroup(As<ui::BarGroup>(model));
@@ -93,11 +127,22 @@ PeerSet::PeerSet(ui::ControlSet& controls, HWND form, PeerContext& context) {
       GetClientRect(parent, &area);
       model.SetBounds({0, 0, area.right, area.bottom});
     }
-    auto peer = MakePeer(row.kind, model, context, parent);
+    auto peer = MakePeer(row.kind, model, context_, parent);
     peer->ReflectAll();
     byName_[row.name] = peer.get();
     peers_.push_back(std::move(peer));
   }
+}
+
+void PeerSet::MakeWaiting(const std::string& container) {
+  const auto rows = waiting_.find(container);
+  if (rows == waiting_.end())
+    return;
+  const std::vector<std::size_t> made = std::move(rows->second);
+  waiting_.erase(rows);
+  for (const std::size_t i : made)
+    waitsFor_.erase(controls_.Rows()[i].name);
+  Make(made, container);
 }
 
 PeerSet::~PeerSet() {
@@ -106,7 +151,15 @@ PeerSet::~PeerSet() {
     peers_.pop_back();
 }
 
-HWND PeerSet::Handle(std::string_view name) const {
+HWND PeerSet::Handle(std::string_view name) {
+  // The containers it waits for, outermost last, are made from the outermost in.
+  for (auto waits = waitsFor_.find(name); waits != waitsFor_.end(); waits = waitsFor_.find(name)) {
+    std::string container = waits->second;
+    for (auto outer = waitsFor_.find(container); outer != waitsFor_.end();
+         outer = waitsFor_.find(container))
+      container = outer->second;
+    MakeWaiting(container);
+  }
   const auto peer = byName_.find(name);
   return peer == byName_.end() ? nullptr : peer->second->Handle();
 }

@@ -158,6 +158,38 @@ TEST_F(PeersTest, EveryRowHasItsWindowWhereTheLayoutPutsIt) {
   EXPECT_EQ(GetWindowLongPtrW(window_->Handle(), GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME), 0);
 }
 
+// The controls of a hidden container have no window until it first shows (or until a window of
+// theirs is asked for), and then show what their models were told meanwhile.
+TEST_F(PeersTest, AHiddenContainersControlsAreMadeWhenItFirstShows) {
+  HWND panel = Window("Panel2");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(GetWindow(panel, GW_CHILD), nullptr) << "made while its panel was hidden";
+  Model<ui::BusyIndicator>("Busy").SetBounds({10, 20, 40, 40});
+  Model<ui::Panel>("Panel2").SetVisible(true);
+  HWND busy = GetWindow(panel, GW_CHILD);
+  ASSERT_NE(busy, nullptr) << "not made when its panel showed";
+  EXPECT_TRUE(IsWindowVisible(busy));
+  RECT at;
+  GetWindowRect(busy, &at);
+  MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&at), 2);
+  EXPECT_EQ(at.left, 10);
+  EXPECT_EQ(at.top, 20);
+
+  // Inside a hidden page, inside a framed group: asked for, made, and still hidden with its page.
+  HWND page = Window("Page2");
+  EXPECT_EQ(GetWindow(page, GW_CHILD), nullptr);
+  Model<ui::Edit>("NoteEdit").SetText("typed before");
+  HWND note = Window("NoteEdit");
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(GetParent(note), page);
+  EXPECT_EQ(Text(note), "typed before");
+  EXPECT_FALSE(IsWindowVisible(note));
+  ASSERT_NE(Window("AFBox"), nullptr);
+  EXPECT_EQ(GetParent(GetParent(Window("AFBox"))), page);
+  Model<ui::PageControl>("Pages").SetActivePageIndex(1);
+  EXPECT_TRUE(IsWindowVisible(note));
+}
+
 TEST_F(PeersTest, ModelChangesReachTheNativeControls) {
   struct Case {
     const char* what;
