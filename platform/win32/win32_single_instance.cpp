@@ -1,6 +1,6 @@
 #include "platform/win32/win32_single_instance.h"
 
-#include <commctrl.h>
+#include "platform/win32/window_hook.h"
 
 namespace tamsendor::win32 {
 
@@ -8,7 +8,6 @@ namespace {
 
 // Tags our hand-over among other WM_COPYDATA messages.
 constexpr ULONG_PTR kHandOverTag = 0x4B54534D;  // "KTSM"
-constexpr UINT_PTR kSubclassId = 1;
 // How long a later start waits for the running copy's window to appear, or for it to end.
 constexpr DWORD kPatienceMs = 5000;
 // How long the running copy may take to answer a hand-over.
@@ -46,8 +45,16 @@ void BringToFront(HWND window) {
   SetForegroundWindow(window);
 }
 
-LRESULT CALLBACK AnswerHandOvers(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                 DWORD_PTR data) noexcept {
+// The main window's answer to a later start; its hook's object is the marker's name, which goes
+// with the window.
+LRESULT CALLBACK AnswerHandOvers(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+
+HookTable<const std::wstring>& HandOverHooks() {
+  static HookTable<const std::wstring> hooks(&AnswerHandOvers);
+  return hooks;
+}
+
+LRESULT CALLBACK AnswerHandOvers(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
   if (message == WM_COPYDATA) {
     const auto* copy = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
     if (copy != nullptr && copy->dwData == kHandOverTag) {
@@ -55,10 +62,13 @@ LRESULT CALLBACK AnswerHandOvers(HWND window, UINT message, WPARAM wParam, LPARA
       return TRUE;
     }
   } else if (message == WM_NCDESTROY) {
-    RemovePropW(window, reinterpret_cast<const wchar_t*>(data));
-    RemoveWindowSubclass(window, &AnswerHandOvers, kSubclassId);
+    if (const std::wstring* marker = HandOverHooks().OwnerOf(window))
+      RemovePropW(window, marker->c_str());
+    const LRESULT result = HandOverHooks().Pass(window, message, wParam, lParam);
+    HandOverHooks().Forget(window);
+    return result;
   }
-  return DefSubclassProc(window, message, wParam, lParam);
+  return HandOverHooks().Pass(window, message, wParam, lParam);
 }
 
 void HandOver(HWND running, const std::wstring& commandLine) {
@@ -111,8 +121,7 @@ bool SingleInstance::BecomeTheRunningCopy(const std::wstring& commandLine) {
 
 void SingleInstance::ServeLaterStarts(HWND mainWindow) {
   SetPropW(mainWindow, marker_.c_str(), reinterpret_cast<HANDLE>(1));
-  SetWindowSubclass(mainWindow, &AnswerHandOvers, kSubclassId,
-                    reinterpret_cast<DWORD_PTR>(marker_.c_str()));
+  HandOverHooks().Hook(mainWindow, &marker_);
 }
 
 }  // namespace tamsendor::win32

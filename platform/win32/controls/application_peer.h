@@ -25,8 +25,7 @@ class ApplicationPeer : public ui::ApplicationPeer {
       ShowWindow(mainWindow_, SW_MINIMIZE);
   }
   void Terminate() override { PostQuitMessage(0); }
-  std::unique_ptr<ui::FormPeer> OpenWindow(ui::Form& form,
-                                           ui::ControlSet& controls) override {
+  std::unique_ptr<ui::FormPeer> OpenWindow(ui::Form& form, ui::ControlSet& controls) override {
     return std::make_unique<FormWindow>(form, controls, artwork_, FormWindow::Role::Secondary);
   }
 

@@ -51,12 +51,17 @@ bool RedrawsItself(UINT message) {
 CheckItemButton::CheckItemButton(HWND button, const ui::Control& model, PeerContext& context,
                                  bool radio)
     : button_(button), model_(model), context_(context), radio_(radio) {
-  SetWindowSubclass(button_, &CheckItemButton::Proc, 1, reinterpret_cast<DWORD_PTR>(this));
+  Hooks().Hook(button_, this);
 }
 
 CheckItemButton::~CheckItemButton() {
   if (button_ != nullptr)
-    RemoveWindowSubclass(button_, &CheckItemButton::Proc, 1);
+    Hooks().Unhook(button_);
+}
+
+HookTable<CheckItemButton>& CheckItemButton::Hooks() {
+  static HookTable<CheckItemButton> hooks(&CheckItemButton::Proc);
+  return hooks;
 }
 
 void CheckItemButton::Repaint() const {
@@ -101,10 +106,11 @@ LRESULT CheckItemButton::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
         Repaint();
       break;
     case WM_NCDESTROY: {
-      RemoveWindowSubclass(button_, &CheckItemButton::Proc, 1);
       HWND gone = button_;
       button_ = nullptr;
-      return DefSubclassProc(gone, message, wParam, lParam);
+      const LRESULT result = Hooks().Pass(gone, message, wParam, lParam);
+      Hooks().Forget(gone);
+      return result;
     }
     default:
       break;
@@ -116,7 +122,7 @@ LRESULT CheckItemButton::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
   const bool outer = actingOnKey_;
   if (key)
     actingOnKey_ = true;
-  const LRESULT result = DefSubclassProc(button_, message, wParam, lParam);
+  const LRESULT result = Hooks().Pass(button_, message, wParam, lParam);
   actingOnKey_ = outer;
   if (button_ != nullptr && RedrawsItself(message))
     Repaint();
@@ -191,9 +197,14 @@ void CheckItemButton::Paint(HDC dc) const {
   SelectObject(dc, oldFont);
 }
 
-LRESULT CALLBACK CheckItemButton::Proc(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                       DWORD_PTR self) noexcept {
-  return reinterpret_cast<CheckItemButton*>(self)->Receive(message, wParam, lParam);
+LRESULT CALLBACK CheckItemButton::Proc(HWND window, UINT message, WPARAM wParam,
+                                       LPARAM lParam) noexcept {
+  if (CheckItemButton* self = Hooks().OwnerOf(window))
+    return self->Receive(message, wParam, lParam);
+  const LRESULT result = Hooks().Pass(window, message, wParam, lParam);
+  if (message == WM_NCDESTROY)
+    Hooks().Forget(window);
+  return result;
 }
 
 }  // namespace tamsendor::win32

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "platform/win32/controls/peer_context.h"
+#include "platform/win32/window_hook.h"
 #include "ui/control.h"
 
 namespace tamsendor::win32 {
@@ -31,8 +32,8 @@ class CheckItemButton {
   void Repaint() const;
 
  private:
-  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                               DWORD_PTR self) noexcept;
+  static HookTable<CheckItemButton>& Hooks();
+  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
   LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam);
   void Paint(HDC dc) const;
 

@@ -47,7 +47,7 @@ constexpr UINT kManagerWaitMs = 1000;
 
 FormWindow::FormWindow(ui::Form& form, ui::ControlSet& controls, const Artwork& artwork, Role role,
                        HWND owner)
-    : form_(form), role_(role) {
+    : form_(form), controls_(controls), artwork_(artwork), role_(role) {
   RegisterFormClass(&FormWindow::WindowProc);
   const RECT outer = OuterRect();
   window_ =
@@ -56,12 +56,31 @@ FormWindow::FormWindow(ui::Form& form, ui::ControlSet& controls, const Artwork& 
                       outer.bottom - outer.top, owner, nullptr, GetModuleHandleW(nullptr), this);
   if (window_ == nullptr)
     throw std::runtime_error("Cannot create the window " + form.Name());
-  context_ = std::make_unique<PeerContext>(
-      window_, form.BackgroundColor().value_or(ui::Color{240, 240, 240}), artwork);
   Place(owner);
   form_.AttachFormPeer(this);
-  peers_ = std::make_unique<PeerSet>(controls, window_, *context_);
+  // The main window's controls are made behind the splash; a secondary window's (the picker, the
+  // news, the update's download, the about box) when it first shows, if it ever does.
+  if (role_ == Role::Main || form_.Visible())
+    MakeControls();
   Reflect(ui::Property::Visible);
+}
+
+void FormWindow::MakeControls() const {
+  if (peers_)
+    return;
+  context_ = std::make_unique<PeerContext>(
+      window_, form_.BackgroundColor().value_or(ui::Color{240, 240, 240}), artwork_);
+  peers_ = std::make_unique<PeerSet>(controls_, window_, *context_);
+}
+
+PeerSet& FormWindow::Peers() const {
+  MakeControls();
+  return *peers_;
+}
+
+PeerContext& FormWindow::Context() const {
+  MakeControls();
+  return *context_;
 }
 
 FormWindow::~FormWindow() {
@@ -109,6 +128,8 @@ void FormWindow::Reflect(ui::Property changed) {
       // Over the owner wherever the user has moved it since.
       if (form_.Visible() && form_.Position() == ui::FormPosition::OwnerCenter)
         Place(GetWindow(window_, GW_OWNER));
+      if (form_.Visible())
+        MakeControls();
       awaitingManager_ = form_.Visible();
       if (awaitingManager_)
         SetTimer(window_, kManagerTimer, kManagerWaitMs, nullptr);
@@ -166,6 +187,9 @@ void FormWindow::KeepPlacementOnShow(const WINDOWPOS& changed) {
 
 LRESULT FormWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
+  // The hints of disabled controls lie over the form.
+  if (context_)
+    context_->RelayToHints(window_, message, wParam, lParam);
   switch (message) {
     case WM_WINDOWPOSCHANGED:
       KeepPlacementOnShow(*reinterpret_cast<const WINDOWPOS*>(lParam));

@@ -26,8 +26,9 @@ class FormWindow : public ui::FormPeer {
   FormWindow& operator=(const FormWindow&) = delete;
 
   HWND Handle() const { return window_; }
-  PeerSet& Peers() const { return *peers_; }
-  PeerContext& Context() const { return *context_; }
+  // The window's controls and what they share; made now if the window has not shown yet.
+  PeerSet& Peers() const;
+  PeerContext& Context() const;
 
   void Reflect(ui::Property changed) override;
   void RepaintNow() override;
@@ -46,13 +47,17 @@ class FormWindow : public ui::FormPeer {
   // goes back where the program put it.
   void KeepPlacementOnShow(const WINDOWPOS& changed);
   void StopAwaitingManager();
+  void MakeControls() const;
 
   ui::Form& form_;
+  ui::ControlSet& controls_;
+  const Artwork& artwork_;
   Role role_;
   HWND window_ = nullptr;
   bool awaitingManager_ = false;  // shown, and not yet moved by the window manager or the user
-  std::unique_ptr<PeerContext> context_;
-  std::unique_ptr<PeerSet> peers_;
+  // Made when first needed (see MakeControls), also from the const accessors.
+  mutable std::unique_ptr<PeerContext> context_;
+  mutable std::unique_ptr<PeerSet> peers_;
 };
 
 }  // namespace tamsendor::win32

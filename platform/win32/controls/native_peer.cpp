@@ -14,13 +14,12 @@ namespace tamsendor::win32 {
 namespace {
 
 constexpr wchar_t kPaneClass[] = L"TamsendorPane";
-constexpr wchar_t kPeerProperty[] = L"TamsendorPeer";
 
 void RegisterPaneClass() {
   static const bool registered = [] {
     WNDCLASSEXW paneClass{};
     paneClass.cbSize = sizeof(paneClass);
-    paneClass.lpfnWndProc = DefWindowProcW;  // replaced per window once its peer is known
+    paneClass.lpfnWndProc = DefWindowProcW;  // hooked per window once its peer is known
     paneClass.hInstance = GetModuleHandleW(nullptr);
     paneClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     paneClass.lpszClassName = kPaneClass;
@@ -64,16 +63,22 @@ NativePeer::~NativePeer() {
   if (window_ == nullptr)
     return;  // gone with its parent
   // The derived peer is gone already; the window's last messages must not reach it.
-  RemovePropW(window_, kPeerProperty);
-  if (pane_)
-    SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DefWindowProcW));
-  else
-    RemoveWindowSubclass(window_, &NativePeer::NativeProc, 0);
+  Hooks().Unhook(window_);
   DestroyWindow(window_);
 }
 
+HookTable<NativePeer>& NativePeer::Hooks() {
+  static HookTable<NativePeer> hooks(&NativePeer::HookProc);
+  return hooks;
+}
+
+HookTable<NativePeer>& NativePeer::WatchHooks() {
+  static HookTable<NativePeer> hooks(&NativePeer::WatchedProc);
+  return hooks;
+}
+
 NativePeer* NativePeer::FromHandle(HWND window) {
-  return window == nullptr ? nullptr : static_cast<NativePeer*>(GetPropW(window, kPeerProperty));
+  return window == nullptr ? nullptr : Hooks().OwnerOf(window);
 }
 
 void NativePeer::CreateNative(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent) {
@@ -87,7 +92,6 @@ void NativePeer::CreateNative(const wchar_t* className, DWORD style, DWORD exSty
       CreateWindowExW(exStyle, className, L"", WS_CHILD | WS_CLIPSIBLINGS | style, at.left, at.top,
                       at.width, at.height, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
   Attach(window);
-  SetWindowSubclass(window, &NativePeer::NativeProc, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
 void NativePeer::CreatePane(DWORD exStyle, HWND parent) {
@@ -98,7 +102,6 @@ void NativePeer::CreatePane(DWORD exStyle, HWND parent) {
       at.width, at.height, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
   pane_ = true;
   Attach(window);
-  SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&NativePeer::PaneProc));
 }
 
 bool NativePeer::AsksAboutEnter(LPARAM lParam) {
@@ -116,7 +119,7 @@ void NativePeer::Attach(HWND window) {
   if (window == nullptr)
     throw std::runtime_error("Cannot create the control " + model_.Name());
   window_ = window;
-  SetPropW(window, kPeerProperty, this);
+  Hooks().Hook(window, this);
   // Each row lies above the rows made before it.
   SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   model_.AttachPeer(this);
@@ -277,7 +280,7 @@ void NativePeer::PaintBeneath(HWND window, HDC dc) {
 }
 
 void NativePeer::WatchForLeave(HWND child) {
-  SetWindowSubclass(child, &NativePeer::WatchedProc, 0, reinterpret_cast<DWORD_PTR>(this));
+  WatchHooks().Hook(child, this);
 }
 
 void NativePeer::PointerMoved(HWND over) {
@@ -319,6 +322,7 @@ void NativePeer::PaintBuffered() {
 LRESULT NativePeer::Dispatch(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) {
   LRESULT result = 0;
   handled = true;
+  context_.RelayToHints(window_, message, wParam, lParam);
   switch (message) {
     case WM_MOUSEMOVE:
       PointerMoved(window_);
@@ -338,7 +342,6 @@ LRESULT NativePeer::Dispatch(UINT message, WPARAM wParam, LPARAM lParam, bool& h
       break;
     }
     case WM_NCDESTROY:
-      RemovePropW(window_, kPeerProperty);
       window_ = nullptr;
       handled = false;
       return 0;
@@ -389,40 +392,32 @@ LRESULT NativePeer::Dispatch(UINT message, WPARAM wParam, LPARAM lParam, bool& h
   return 0;
 }
 
-LRESULT CALLBACK NativePeer::PaneProc(HWND window, UINT message, WPARAM wParam,
+LRESULT CALLBACK NativePeer::HookProc(HWND window, UINT message, WPARAM wParam,
                                       LPARAM lParam) noexcept {
-  NativePeer* self = FromHandle(window);
-  if (self != nullptr) {
+  if (NativePeer* self = Hooks().OwnerOf(window)) {
     bool handled = false;
     const LRESULT result = self->Dispatch(message, wParam, lParam, handled);
     if (handled)
       return result;
   }
-  return DefWindowProcW(window, message, wParam, lParam);
+  const LRESULT result = Hooks().Pass(window, message, wParam, lParam);
+  if (message == WM_NCDESTROY)
+    Hooks().Forget(window);
+  return result;
 }
 
-LRESULT CALLBACK NativePeer::NativeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                        UINT_PTR, DWORD_PTR self) noexcept {
-  bool handled = false;
-  const LRESULT result =
-      reinterpret_cast<NativePeer*>(self)->Dispatch(message, wParam, lParam, handled);
-  if (handled)
-    return result;
+LRESULT CALLBACK NativePeer::WatchedProc(HWND window, UINT message, WPARAM wParam,
+                                         LPARAM lParam) noexcept {
+  if (NativePeer* owner = WatchHooks().OwnerOf(window)) {
+    if (message == WM_MOUSEMOVE)
+      owner->PointerMoved(window);
+    if (message == WM_MOUSELEAVE)
+      owner->PointerMayHaveLeft();
+  }
+  const LRESULT result = WatchHooks().Pass(window, message, wParam, lParam);
   if (message == WM_NCDESTROY)
-    RemoveWindowSubclass(window, &NativePeer::NativeProc, 0);
-  return DefSubclassProc(window, message, wParam, lParam);
-}
-
-LRESULT CALLBACK NativePeer::WatchedProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                         UINT_PTR, DWORD_PTR self) noexcept {
-  auto* owner = reinterpret_cast<NativePeer*>(self);
-  if (message == WM_MOUSEMOVE)
-    owner->PointerMoved(window);
-  if (message == WM_MOUSELEAVE)
-    owner->PointerMayHaveLeft();
-  if (message == WM_NCDESTROY)
-    RemoveWindowSubclass(window, &NativePeer::WatchedProc, 0);
-  return DefSubclassProc(window, message, wParam, lParam);
+    WatchHooks().Forget(window);
+  return result;
 }
 
 }  // namespace tamsendor::win32

@@ -8,13 +8,15 @@
 
 #include "platform/win32/controls/peer_context.h"
 #include "platform/win32/handles.h"
+#include "platform/win32/window_hook.h"
 #include "ui/control.h"
 
 namespace tamsendor::win32 {
 
 // The real window behind one control model. It reflects the model's properties into the window
 // and forwards what the user does to the model. Two sorts of window: a native control of the
-// system (subclassed), or a pane of our own that the peer paints.
+// system, or a pane of our own that the peer paints; the peer's procedure is hooked in front of
+// either.
 class NativePeer : public ui::ControlPeer {
  public:
   NativePeer(ui::Control& model, PeerContext& context);
@@ -82,12 +84,14 @@ class NativePeer : public ui::ControlPeer {
   void PaintBehind(HDC dc) const { PaintBeneath(window_, dc); }
 
  private:
-  static LRESULT CALLBACK PaneProc(HWND window, UINT message, WPARAM wParam,
+  // The peers' windows (a native control or a pane of ours), and the parts of a control that
+  // are watched for the pointer leaving them.
+  static HookTable<NativePeer>& Hooks();
+  static HookTable<NativePeer>& WatchHooks();
+  static LRESULT CALLBACK HookProc(HWND window, UINT message, WPARAM wParam,
                                    LPARAM lParam) noexcept;
-  static LRESULT CALLBACK NativeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                     UINT_PTR id, DWORD_PTR self) noexcept;
-  static LRESULT CALLBACK WatchedProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                      UINT_PTR id, DWORD_PTR self) noexcept;
+  static LRESULT CALLBACK WatchedProc(HWND window, UINT message, WPARAM wParam,
+                                      LPARAM lParam) noexcept;
   void Attach(HWND window);
   void RefreshHint();
   LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);

@@ -1,6 +1,7 @@
 #include "platform/win32/controls/peer_context.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include "platform/win32/controls/painting.h"
 #include "platform/win32/text.h"
@@ -58,7 +59,7 @@ void PeerContext::SetHint(HWND tool, const std::string& hint) {
   // The size without lpReserved works with both the old and the new common controls.
   TOOLINFOW info{};
   info.cbSize = TTTOOLINFOW_V2_SIZE;
-  info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  info.uFlags = TTF_IDISHWND;
   info.hwnd = form_;
   info.uId = reinterpret_cast<UINT_PTR>(tool);
   info.lpszText = text.data();
@@ -75,7 +76,7 @@ void PeerContext::SetHint(HWND tool, const std::string& hint) {
 
   TOOLINFOW overParent{};
   overParent.cbSize = TTTOOLINFOW_V2_SIZE;
-  overParent.uFlags = TTF_SUBCLASS;
+  overParent.uFlags = 0;
   overParent.hwnd = GetParent(tool);
   overParent.uId = DisabledToolId(tool);
   overParent.lpszText = text.data();
@@ -88,6 +89,32 @@ void PeerContext::SetHint(HWND tool, const std::string& hint) {
   MapWindowPoints(nullptr, overParent.hwnd, reinterpret_cast<POINT*>(&overParent.rect), 2);
   if (SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&overParent)))
     disabledTools_.insert(tool);
+}
+
+void PeerContext::RelayToHints(HWND window, UINT message, WPARAM wParam, LPARAM lParam) const {
+  if (tooltip_ == nullptr || tools_.empty())
+    return;
+  switch (message) {
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP: {
+      const DWORD at = GetMessagePos();
+      MSG relayed{window,
+                  message,
+                  wParam,
+                  lParam,
+                  static_cast<DWORD>(GetMessageTime()),
+                  {GET_X_LPARAM(at), GET_Y_LPARAM(at)}};
+      SendMessageW(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+      break;
+    }
+    default:
+      break;
+  }
 }
 
 }  // namespace tamsendor::win32

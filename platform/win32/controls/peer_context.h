@@ -34,6 +34,10 @@ class PeerContext {
   // parent gets them), so while it is disabled its hint is also a tool of its parent over its
   // rectangle: call again when the window's state, place or visibility changes.
   void SetHint(HWND tool, const std::string& hint);
+  // The tooltip learns where the pointer is from the windows under it: every window that is a
+  // tool, or the parent of a disabled one, passes its pointer messages on through here. (Letting
+  // the tooltip subclass each tool instead costs a window property lookup per message.)
+  void RelayToHints(HWND window, UINT message, WPARAM wParam, LPARAM lParam) const;
   HWND Tooltip() const { return tooltip_; }
 
  private:
