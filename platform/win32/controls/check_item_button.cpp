@@ -92,10 +92,10 @@ LRESULT CheckItemButton::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
       return 1;
     case WM_MOUSEMOVE:
+      // The item is watched as a part of its group too, which asks for its leaving (once a
+      // visit).
       if (!hot_) {
         hot_ = true;
-        TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, button_, 0};
-        TrackMouseEvent(&track);
         if (model_.HotTracked())
           Repaint();
       }

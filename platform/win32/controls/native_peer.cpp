@@ -284,8 +284,15 @@ void NativePeer::WatchForLeave(HWND child) {
 }
 
 void NativePeer::PointerMoved(HWND over) {
-  TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, over, 0};
-  TrackMouseEvent(&track);
+  // The leaving of `over` is asked for once per visit, not at every move: a request restarts the
+  // system's watch of the pointer (under Wine, a timer in the window server), while the query
+  // stays in the process. The system watches one window per thread, whoever asked.
+  TRACKMOUSEEVENT tracked{sizeof(tracked), TME_QUERY, nullptr, 0};
+  if (!TrackMouseEvent(&tracked) || (tracked.dwFlags & TME_LEAVE) == 0 ||
+      tracked.hwndTrack != over) {
+    TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, over, 0};
+    TrackMouseEvent(&track);
+  }
   for (NativePeer* peer = this; peer != nullptr; peer = FromHandle(GetParent(peer->window_)))
     peer->pointerInside_ = true;
 }
