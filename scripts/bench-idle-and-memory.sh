@@ -35,10 +35,19 @@ wine_server_start "$bin/desktop_keeper.exe"
 install_machine "$bin" "1280=1" "RunNumber=1" "Demo=1"
 wine "$steam/steam.exe" >/dev/null 2>&1 </dev/null &
 
-# switches PID: the context switches of all the process's threads so far.
+# switches PID: each thread of the process with its context switches so far, a line each.
 switches() {
-  cat /proc/"$1"/task/*/status 2>/dev/null |
-    awk '/^(non)?voluntary_ctxt_switches/ { n += $2 } END { print n + 0 }'
+  local task
+  for task in /proc/"$1"/task/*; do
+    awk -v tid="${task##*/}" '/^(non)?voluntary_ctxt_switches/ { n += $2 }
+      END { print tid, n + 0 }' "$task/status" 2>/dev/null || true
+  done
+}
+# switched BEFORE AFTER: the switches between two snapshots, of the threads alive at the second
+# (a thread that ended meanwhile took its count with it).
+switched() {
+  awk 'NR == FNR { before[$1] = $2; next } { n += $2 - before[$1] } END { print n + 0 }' \
+    <(printf '%s\n' "$1") <(printf '%s\n' "$2")
 }
 # cpu_ms PID: user and system time of the process so far, in milliseconds.
 cpu_ms() {
@@ -57,7 +66,7 @@ idle() {
   s0=$(switches "$1") c0=$(cpu_ms "$1")
   sleep "$seconds"
   s1=$(switches "$1") c1=$(cpu_ms "$1")
-  awk -v s=$((s1 - s0)) -v c=$((c1 - c0)) -v t="$seconds" \
+  awk -v s="$(switched "$s0" "$s1")" -v c=$((c1 - c0)) -v t="$seconds" \
     'BEGIN { printf "%.1f wake-ups/s, %.2f ms CPU/s", s / t, c / t }'
 }
 

@@ -33,6 +33,8 @@ class GroupBarPeer : public NativePeer {
  protected:
   void ReflectOwn(ui::Property changed) override;
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+  // Its items light up under the pointer.
+  bool WantsPointerLeave() const override { return true; }
   void Paint(HDC dc, const RECT& client) override;
 
  private:

@@ -284,17 +284,28 @@ void NativePeer::WatchForLeave(HWND child) {
 }
 
 void NativePeer::PointerMoved(HWND over) {
-  // The leaving of `over` is asked for once per visit, not at every move: a request restarts the
-  // system's watch of the pointer (under Wine, a timer in the window server), while the query
-  // stays in the process. The system watches one window per thread, whoever asked.
+  bool leaveWanted = false;
+  for (NativePeer* peer = this; peer != nullptr; peer = FromHandle(GetParent(peer->window_))) {
+    peer->pointerInside_ = true;
+    leaveWanted = leaveWanted || peer->WantsPointerLeave();
+  }
+  // Only where some control acts on the pointer leaving: while the system watches for it, it
+  // checks where the pointer is (under Wine, a timer that wakes the program every 400 ms).
+  if (!leaveWanted)
+    return;
+  // Asked for once per visit, not at every move: a request starts the system's watch again,
+  // while the query stays in the process. The system watches one window per thread, whoever
+  // asked.
   TRACKMOUSEEVENT tracked{sizeof(tracked), TME_QUERY, nullptr, 0};
   if (!TrackMouseEvent(&tracked) || (tracked.dwFlags & TME_LEAVE) == 0 ||
       tracked.hwndTrack != over) {
     TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, over, 0};
     TrackMouseEvent(&track);
   }
-  for (NativePeer* peer = this; peer != nullptr; peer = FromHandle(GetParent(peer->window_)))
-    peer->pointerInside_ = true;
+}
+
+bool NativePeer::WantsPointerLeave() const {
+  return model_.OnMouseLeave != nullptr || model_.HotTracked();
 }
 
 // The pointer left some window of this control; it may still be inside the control (on one of

@@ -65,6 +65,9 @@ class NativePeer : public ui::ControlPeer {
     (void)client;
   }
   virtual void ApplyFont(HFONT font);
+  // Whether the control acts on the pointer leaving it: its model has a handler for that or is
+  // hot-tracked, or the peer paints the pointer's presence (then it says so).
+  virtual bool WantsPointerLeave() const;
   // Edits and combo boxes show their Text, not the Caption.
   virtual bool ShowsCaption() const { return true; }
 

@@ -14,6 +14,8 @@ class PictureButtonPeer : public NativePeer {
  protected:
   void ReflectOwn(ui::Property changed) override;
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+  // It lights up under the pointer.
+  bool WantsPointerLeave() const override { return true; }
   void Paint(HDC dc, const RECT& client) override;
 
  private:
