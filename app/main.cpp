@@ -22,6 +22,7 @@
 #include "platform/win32/controls/dialog_keys.h"
 #include "platform/win32/controls/form_window.h"
 #include "platform/win32/crash_guard.h"
+#include "platform/win32/system_library.h"
 #include "platform/win32/win32_crash_report.h"
 #include "platform/win32/win32_directx_provider.h"
 #include "platform/win32/win32_display.h"
@@ -117,6 +118,8 @@ std::vector<std::string> ProgramArguments() {
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   using namespace tamsendor;
+  // Nothing loaded by name from here on comes from beside the program.
+  win32::LoadLibrariesFromSystemOnly();
   // First of all: from here on a crash of the program's own puts the game back and offers the
   // user a report.
   win32::Win32Registry registry;

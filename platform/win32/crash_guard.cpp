@@ -9,6 +9,7 @@
 #include <exception>
 #include <typeinfo>
 
+#include "platform/win32/system_library.h"
 #include "platform/win32/text.h"
 
 namespace tamsendor::win32 {
@@ -225,11 +226,15 @@ bool CrashGuard::WriteMinidump(const std::wstring& path) {
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE)
     return false;
+  // The minidump writer is loaded when a crash happens: the program needs it for nothing else.
+  static const auto writeDump =
+      SystemFunction<decltype(MiniDumpWriteDump)>(L"dbghelp.dll", "MiniDumpWriteDump");
   MINIDUMP_EXCEPTION_INFORMATION exception{state.threadId, state.pointers, FALSE};
   const BOOL written =
-      MiniDumpWriteDump(GetCurrentProcess(), GetCurrentProcessId(), file,
-                        static_cast<MINIDUMP_TYPE>(MiniDumpNormal | MiniDumpWithThreadInfo),
-                        &exception, nullptr, nullptr);
+      writeDump != nullptr &&
+      writeDump(GetCurrentProcess(), GetCurrentProcessId(), file,
+                static_cast<MINIDUMP_TYPE>(MiniDumpNormal | MiniDumpWithThreadInfo), &exception,
+                nullptr, nullptr);
   CloseHandle(file);
   if (!written)
     DeleteFileW(path.c_str());

@@ -1,42 +1,84 @@
 #include "platform/win32/http_get.h"
 
+#include "platform/win32/system_library.h"
 #include "platform/win32/text.h"
 
 namespace tamsendor::win32 {
 
 namespace {
+
 constexpr int kStepTimeLimitMs = 15000;
+
+template <typename Function>
+Function* WinHttpFunction(const char* name) {
+  return SystemFunction<Function>(L"winhttp.dll", name);
+}
+
+// WinHTTP, loaded with the first request.
+struct WinHttp {
+  decltype(&WinHttpCloseHandle) CloseHandle =
+      WinHttpFunction<decltype(WinHttpCloseHandle)>("WinHttpCloseHandle");
+  decltype(&WinHttpConnect) Connect = WinHttpFunction<decltype(WinHttpConnect)>("WinHttpConnect");
+  decltype(&WinHttpCrackUrl) CrackUrl =
+      WinHttpFunction<decltype(WinHttpCrackUrl)>("WinHttpCrackUrl");
+  decltype(&WinHttpOpen) Open = WinHttpFunction<decltype(WinHttpOpen)>("WinHttpOpen");
+  decltype(&WinHttpOpenRequest) OpenRequest =
+      WinHttpFunction<decltype(WinHttpOpenRequest)>("WinHttpOpenRequest");
+  decltype(&WinHttpQueryHeaders) QueryHeaders =
+      WinHttpFunction<decltype(WinHttpQueryHeaders)>("WinHttpQueryHeaders");
+  decltype(&WinHttpReadData) ReadData =
+      WinHttpFunction<decltype(WinHttpReadData)>("WinHttpReadData");
+  decltype(&WinHttpReceiveResponse) ReceiveResponse =
+      WinHttpFunction<decltype(WinHttpReceiveResponse)>("WinHttpReceiveResponse");
+  decltype(&WinHttpSendRequest) SendRequest =
+      WinHttpFunction<decltype(WinHttpSendRequest)>("WinHttpSendRequest");
+  decltype(&WinHttpSetTimeouts) SetTimeouts =
+      WinHttpFunction<decltype(WinHttpSetTimeouts)>("WinHttpSetTimeouts");
+
+  bool Loaded() const {
+    return CloseHandle && Connect && CrackUrl && Open && OpenRequest && QueryHeaders && ReadData &&
+           ReceiveResponse && SendRequest && SetTimeouts;
+  }
+};
+
+const WinHttp& Http() {
+  static const WinHttp http;
+  return http;
+}
+
 }  // namespace
 
 void HttpRequestSlot::Cancel() {
   std::lock_guard lock(mutex);
   cancelled = true;
   if (request != nullptr)
-    WinHttpCloseHandle(request);
+    Http().CloseHandle(request);
   request = nullptr;
 }
 
 void HttpRequestSlot::CloseRequest() {
   std::lock_guard lock(mutex);
   if (request != nullptr)
-    WinHttpCloseHandle(request);
+    Http().CloseHandle(request);
   request = nullptr;
 }
 
 HttpGet::~HttpGet() {
   if (connection_ != nullptr)
-    WinHttpCloseHandle(connection_);
+    Http().CloseHandle(connection_);
   if (session_ != nullptr)
-    WinHttpCloseHandle(session_);
+    Http().CloseHandle(session_);
 }
 
 bool HttpGet::Send(const std::wstring& address, HttpRequestSlot& slot, bool direct) {
+  if (!Http().Loaded())
+    return false;
   URL_COMPONENTS parts{};
   parts.dwStructSize = sizeof(parts);
   parts.dwHostNameLength = static_cast<DWORD>(-1);
   parts.dwUrlPathLength = static_cast<DWORD>(-1);
   parts.dwExtraInfoLength = static_cast<DWORD>(-1);
-  if (!WinHttpCrackUrl(address.c_str(), 0, 0, &parts) ||
+  if (!Http().CrackUrl(address.c_str(), 0, 0, &parts) ||
       (parts.nScheme != INTERNET_SCHEME_HTTP && parts.nScheme != INTERNET_SCHEME_HTTPS))
     return false;
   const std::wstring host(parts.lpszHostName, parts.dwHostNameLength);
@@ -45,35 +87,35 @@ bool HttpGet::Send(const std::wstring& address, HttpRequestSlot& slot, bool dire
   if (path.empty())
     path = L"/";
 
-  session_ = WinHttpOpen(L"Korvalin Tamsendor",
+  session_ = Http().Open(L"Korvalin Tamsendor",
                          direct ? WINHTTP_ACCESS_TYPE_NO_PROXY : WINHTTP_ACCESS_TYPE_DEFAULT_PROXY,
                          WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0);
-  if (session_ == nullptr || !WinHttpSetTimeouts(session_, kStepTimeLimitMs, kStepTimeLimitMs,
+  if (session_ == nullptr || !Http().SetTimeouts(session_, kStepTimeLimitMs, kStepTimeLimitMs,
                                                  kStepTimeLimitMs, kStepTimeLimitMs))
     return false;
-  connection_ = WinHttpConnect(session_, host.c_str(), parts.nPort, 0);
+  connection_ = Http().Connect(session_, host.c_str(), parts.nPort, 0);
   if (connection_ == nullptr)
     return false;
   const DWORD secure = parts.nScheme == INTERNET_SCHEME_HTTPS ? WINHTTP_FLAG_SECURE : 0;
-  HINTERNET request = WinHttpOpenRequest(connection_, L"GET", path.c_str(), nullptr,
+  HINTERNET request = Http().OpenRequest(connection_, L"GET", path.c_str(), nullptr,
                                          WINHTTP_NO_REFERER, WINHTTP_DEFAULT_ACCEPT_TYPES, secure);
   if (request == nullptr)
     return false;
   {
     std::lock_guard lock(slot.mutex);
     if (slot.cancelled) {
-      WinHttpCloseHandle(request);
+      Http().CloseHandle(request);
       return false;
     }
     slot.request = request;
   }
   request_ = request;
-  if (!WinHttpSendRequest(request, WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA, 0, 0,
+  if (!Http().SendRequest(request, WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA, 0, 0,
                           0) ||
-      !WinHttpReceiveResponse(request, nullptr))
+      !Http().ReceiveResponse(request, nullptr))
     return false;
   DWORD size = sizeof(status_);
-  return WinHttpQueryHeaders(request, WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
+  return Http().QueryHeaders(request, WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
                              WINHTTP_HEADER_NAME_BY_INDEX, &status_, &size,
                              WINHTTP_NO_HEADER_INDEX);
 }
@@ -81,7 +123,7 @@ bool HttpGet::Send(const std::wstring& address, HttpRequestSlot& slot, bool dire
 std::string HttpGet::ContentType() const {
   wchar_t type[256] = {};
   DWORD size = sizeof(type);
-  if (!WinHttpQueryHeaders(request_, WINHTTP_QUERY_CONTENT_TYPE, WINHTTP_HEADER_NAME_BY_INDEX, type,
+  if (!Http().QueryHeaders(request_, WINHTTP_QUERY_CONTENT_TYPE, WINHTTP_HEADER_NAME_BY_INDEX, type,
                            &size, WINHTTP_NO_HEADER_INDEX))
     return "";
   return Narrow(type);
@@ -90,7 +132,7 @@ std::string HttpGet::ContentType() const {
 std::uint64_t HttpGet::ContentLength() const {
   wchar_t length[32] = {};
   DWORD size = sizeof(length);
-  if (!WinHttpQueryHeaders(request_, WINHTTP_QUERY_CONTENT_LENGTH, WINHTTP_HEADER_NAME_BY_INDEX,
+  if (!Http().QueryHeaders(request_, WINHTTP_QUERY_CONTENT_LENGTH, WINHTTP_HEADER_NAME_BY_INDEX,
                            length, &size, WINHTTP_NO_HEADER_INDEX))
     return 0;
   std::uint64_t value = 0;
@@ -101,7 +143,7 @@ std::uint64_t HttpGet::ContentLength() const {
 
 std::optional<DWORD> HttpGet::Read(char* buffer, DWORD size) {
   DWORD read = 0;
-  if (!WinHttpReadData(request_, buffer, size, &read))
+  if (!Http().ReadData(request_, buffer, size, &read))
     return std::nullopt;
   return read;
 }

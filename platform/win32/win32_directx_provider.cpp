@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/win32/com.h"
+#include "platform/win32/system_library.h"
 #include "platform/win32/text.h"
 
 namespace tamsendor::win32 {
@@ -35,13 +36,16 @@ ComRef<IDxDiagContainer> Child(IDxDiagContainer* parent,
 
 // A text property; empty when the container does not have it as text.
 std::string Text(IDxDiagContainer* container, const wchar_t* name) {
+  static const auto clear = SystemFunction<decltype(VariantClear)>(L"oleaut32.dll", "VariantClear");
+  if (clear == nullptr)
+    return {};
   VARIANT value;
-  VariantInit(&value);
+  value.vt = VT_EMPTY;  // what VariantInit does
   std::string text;
   if (SUCCEEDED(container->GetProp(name, &value)) && value.vt == VT_BSTR &&
       value.bstrVal != nullptr)
     text = Narrow(value.bstrVal);
-  VariantClear(&value);
+  clear(&value);
   return text;
 }
 

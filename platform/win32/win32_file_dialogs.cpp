@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/win32/com.h"
+#include "platform/win32/system_library.h"
 #include "platform/win32/text.h"
 
 namespace tamsendor::win32 {
@@ -117,7 +118,10 @@ std::optional<std::string> Win32FileDialogs::SaveFile(const std::string& title,
   // The process's current folder stays where it was, whatever folder the user browsed to.
   dialog.Flags =
       OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-  if (!GetSaveFileNameW(&dialog))  // cancelled, or the dialog could not be shown
+  static const auto getSaveFileName =
+      SystemFunction<decltype(GetSaveFileNameW)>(L"comdlg32.dll", "GetSaveFileNameW");
+  // Cancelled, or the dialog could not be shown.
+  if (getSaveFileName == nullptr || !getSaveFileName(&dialog))
     return std::nullopt;
   return Narrow(name.data());
 }

@@ -2,10 +2,17 @@
 
 #include <uxtheme.h>
 
+#include "platform/win32/system_library.h"
+
 namespace tamsendor::win32 {
 
 void UseClassicLook(HWND button) {
-  SetWindowTheme(button, L"", L"");
+  // From System32 by name, as every DLL that is no import of the system's own: the program's
+  // folder is searched first for those.
+  static const auto setTheme =
+      SystemFunction<decltype(SetWindowTheme)>(L"uxtheme.dll", "SetWindowTheme");
+  if (setTheme != nullptr)
+    setTheme(button, L"", L"");
 }
 
 CheckBoxPeer::CheckBoxPeer(ui::CheckBox& model, PeerContext& context, HWND parent)
