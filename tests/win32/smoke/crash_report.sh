@@ -16,9 +16,7 @@ shots=$3
 . "$root/scripts/lib/installation.sh"
 
 install_test_machine "$bin" "1280=1" "RunNumber=1" "Demo=1"
-reports_root=$(find "$WINEPREFIX/drive_c/users" -maxdepth 3 -type d -name Local -path '*AppData*' | head -n 1)
-[ -n "$reports_root" ] || fail "no AppData\\Local in the prefix"
-reports_root="$reports_root/Korvalin Tamsendor/Crash reports"
+reports_root=$(crash_reports_folder) || exit 1
 rm -rf "$reports_root"
 # Reports of earlier crashes: only the newest 10 stay, this one's among them.
 if [ "$mode" = terminate ]; then

@@ -21,8 +21,7 @@ names=(winhttp.dll dbghelp.dll comdlg32.dll oleaut32.dll)
 for name in "${names[@]}"; do
   cp "$planted" "$program/$name" || fail "cannot plant $name"
 done
-reports_root=$(find "$WINEPREFIX/drive_c/users" -maxdepth 3 -type d -name Local -path '*AppData*' | head -n 1)
-reports_root="$reports_root/Korvalin Tamsendor/Crash reports"
+reports_root=$(crash_reports_folder) || exit 1
 rm -rf "$reports_root"
 
 # Wine would take its own builtin DLL in any case; told to prefer a native one, it finds a DLL

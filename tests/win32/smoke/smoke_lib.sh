@@ -20,6 +20,15 @@ fail() {
   exit 1
 }
 
+# crash_reports_folder: where the crash layer keeps its reports in this prefix (a Unix path).
+crash_reports_folder() {
+  local local_folder
+  local_folder=$(find "$WINEPREFIX/drive_c/users" -maxdepth 3 -type d -name Local \
+    -path '*AppData*' | head -n 1)
+  [ -n "$local_folder" ] || fail "no AppData\\Local in the prefix"
+  printf '%s/Korvalin Tamsendor/Crash reports' "$local_folder"
+}
+
 # prefix_pgrep PATTERN: the ids of the processes of this test's Wine prefix whose command line
 # matches, like pgrep -f; false when there is none. Tests in other lanes run programs of the same
 # names at the same time, in prefixes of their own.
