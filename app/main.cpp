@@ -24,7 +24,7 @@
 #include "platform/win32/crash_guard.h"
 #include "platform/win32/system_library.h"
 #include "platform/win32/win32_crash_report.h"
-#include "platform/win32/win32_directx_provider.h"
+#include "platform/win32/child_directx_provider.h"
 #include "platform/win32/win32_display.h"
 #include "platform/win32/win32_display_driver.h"
 #include "platform/win32/win32_file_downloader.h"
@@ -162,7 +162,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   win32::Win32ShortWait wait;
   const win32::Win32UserIdentity identity;
   const win32::Win32SystemFolders systemFolders;
-  win32::Win32DirectXProvider directx;
+  // In a process of the helper's, which takes the provider's libraries with it when it ends.
+  win32::ChildDirectXProvider directx(win32::HelperBesideProgram(program.ExecutablePath()),
+                                      L"--directx-facts");
   win32::Win32TaskbarProgress taskbar;
 
   ui::Application application("Korvalin Tamsendor");

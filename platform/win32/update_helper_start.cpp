@@ -10,10 +10,14 @@ namespace {
 constexpr wchar_t kHelper[] = L"tamsendor_update.exe";
 }  // namespace
 
+std::wstring HelperBesideProgram(const std::string& programPath) {
+  std::wstring helper = Widen(programPath);
+  helper.resize(helper.find_last_of(L"\\/") + 1);
+  return helper + kHelper;
+}
+
 bool UpdateHelperStart::Prepare() {
-  std::wstring source = Widen(programPath_);
-  source.resize(source.find_last_of(L"\\/") + 1);
-  source += kHelper;
+  const std::wstring source = HelperBesideProgram(programPath_);
   const std::wstring copy = Widen(downloadFolder_) + kHelper;
   return CopyFileW(source.c_str(), copy.c_str(), FALSE) != 0;
 }

@@ -4,6 +4,9 @@
 
 namespace tamsendor::win32 {
 
+// tamsendor_update.exe in the folder of the program at `programPath`.
+std::wstring HelperBesideProgram(const std::string& programPath);
+
 // Hands a downloaded release to tamsendor_update.exe, which waits for this program to end, checks
 // the setup program's SHA-256 again, runs it and starts the program again. The helper beside
 // `programPath` is copied into `downloadFolder` first and runs from there, so that the setup

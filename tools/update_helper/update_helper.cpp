@@ -6,6 +6,10 @@
 // The program comes back with "/afterupgrade", followed by the reason when nothing was installed
 // (see update/update_outcome.h). Exit code 0 when the setup program succeeded and the program was
 // started again, 1 when not, 2 for a wrong command line.
+// The program also starts it (from its own folder) as
+//   tamsendor_update.exe --directx-facts
+// to ask the DirectX diagnostic provider in a process that ends right after: the facts go to
+// standard output (see ChildDirectXProvider), and the provider's libraries go with the process.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -13,9 +17,11 @@
 #include <optional>
 #include <string>
 
+#include "platform/win32/child_directx_provider.h"
 #include "platform/win32/cng_sha256.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/text.h"
+#include "platform/win32/win32_directx_provider.h"
 #include "update/update_outcome.h"
 
 namespace {
@@ -120,9 +126,22 @@ bool StartProgram(const wchar_t* program, const std::optional<UpdateOutcome>& fa
   return true;
 }
 
+int PrintDirectXFacts() {
+  tamsendor::win32::Win32DirectXProvider provider;
+  const std::string text = tamsendor::win32::ChildDirectXProvider::FactsText(provider.Query());
+  DWORD written = 0;
+  return WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), text.data(), static_cast<DWORD>(text.size()),
+                   &written, nullptr) &&
+                 written == text.size()
+             ? 0
+             : 1;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+  if (argc == 2 && std::wstring(argv[1]) == L"--directx-facts")
+    return PrintDirectXFacts();
   if (argc != 5)
     return 2;
   const DWORD id = static_cast<DWORD>(std::wcstoul(argv[1], nullptr, 10));
