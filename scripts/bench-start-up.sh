@@ -89,5 +89,7 @@ echo "Start-up to a visible main window under Wine, splash excluded ($repetition
 echo "  tamsendor (no splash wait): median ${program_median} ms   runs: ${program_times[*]}"
 echo "  empty Win32 window:         median ${empty_median} ms   runs: ${empty[*]}"
 echo "  the program's own start-up beyond an empty window: $((program_median - empty_median)) ms"
+awk -v p="$program_median" -v e="$empty_median" \
+  'BEGIN { printf "  ratio of the medians: %.2f (goal: at most 1.3)\n", p / e }'
 echo "  (the shipped program shows its splash for 6000 ms first, then does the same)"
-awk -v s="$size" 'BEGIN { printf "Size of tamsendor.exe: %d bytes (%.2f MiB), statically linked, Release\n", s, s / 1048576 }'
+awk -v s="$size" 'BEGIN { printf "Size of tamsendor.exe: %d bytes (%.2f MiB; goal: at most 1,048,576), statically linked, Release\n", s, s / 1048576 }'
