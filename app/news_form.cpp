@@ -18,6 +18,7 @@ ui::Layout NewsFormLayout() {
 TForm5::TForm5(ui::Form& mainWindow, const news::NewsPage::Services& services,
                std::string newsAddress)
     : LaidOutForm("TForm5", NewsFormLayout(), services.timers),
+      timers_(services.timers),
       news_(services, WebBrowser(), std::move(newsAddress)) {
   ui::Form& form = Form();
   form.SetCaption("Pelloquin NEWS");
@@ -29,7 +30,10 @@ TForm5::TForm5(ui::Form& mainWindow, const news::NewsPage::Services& services,
   WebBrowser().SetBackgroundColor(ui::kBlack);
   WebBrowser().SetFontColor(kNewsText);
   WebBrowser().SetFontSize(10);
-  mainWindow.OnShow = [this] { MainFormShow(); };
+  // Once the main window is on the screen and painted: made and shown in the same moment, the
+  // news window (its rich text control, the online check, the page request) held the main
+  // window back from the screen.
+  mainWindow.OnShow = [this] { timers_.After(0, [this] { MainFormShow(); }); };
 }
 
 void TForm5::MainFormShow() {

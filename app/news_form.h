@@ -31,6 +31,7 @@ class TForm5 : public ui::LaidOutForm {
   // without waiting for either.
   void MainFormShow();
 
+  platform::Timers& timers_;
   news::NewsPage news_;
 };
 

@@ -21,10 +21,12 @@ class NewsFormTest : public ::testing::Test {
       text += run.text;
     return text;
   }
-  // The main window shows (again, when a test shows it twice).
+  // The main window shows (again, when a test shows it twice), and the messages waiting behind
+  // its showing are handled.
   void ShowMainWindow() {
     mainWindow.SetVisible(false);
     mainWindow.Show();
+    ui.AdvanceBy(0);
   }
 
   fakes::VirtualUiThread ui;
@@ -46,6 +48,11 @@ TEST_F(NewsFormTest, IsTheDesignedWindowAndHiddenUntilTheMainWindowShows) {
   EXPECT_EQ(form5.WebBrowser().Bounds(), (ui::Bounds{0, 0, 520, 500}));
   EXPECT_FALSE(form.Visible());
   EXPECT_EQ(online.checks, 0);
+  // It follows the main window once that is on the screen, not in the same moment.
+  mainWindow.Show();
+  EXPECT_FALSE(form.Visible());
+  ui.AdvanceBy(0);
+  EXPECT_TRUE(form.Visible());
 }
 
 TEST_F(NewsFormTest, OfflineOrWithNoWayToTellTheWindowShowsEmptyWithoutAFetch) {
