@@ -44,8 +44,9 @@ lanes_stop() {
   [ ${#lane_pids[@]} -eq 0 ] || kill "${lane_pids[@]}" 2>/dev/null || true
 }
 
-# lanes_resource_spec COUNT: CTest's resource specification with COUNT lanes of one slot each.
-lanes_resource_spec() {
+# lanes_resource_file COUNT: the resources CTest hands out, as its JSON file wants them: COUNT
+# lanes of one slot each.
+lanes_resource_file() {
   local i ids=()
   for ((i = 0; i < $1; i++)); do
     ids+=("{\"id\": \"$i\", \"slots\": 1}")

@@ -16,7 +16,7 @@ for ((lane = 0; lane < lanes; lane++)); do
   lane_start "$lane" "$root/build/wineprefix-template" "$root/build/wineprefix-tests-$lane" \
     "$build/bin/desktop_keeper.exe"
 done
-lanes_resource_spec "$lanes" >"$build/wine-lanes.json"
+lanes_resource_file "$lanes" >"$build/wine-lanes.json"
 
 ctest --test-dir "$build" --output-on-failure --timeout 180 -j "$lanes" \
   --resource-spec-file "$build/wine-lanes.json" "$@"
