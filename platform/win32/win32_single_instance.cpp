@@ -64,9 +64,6 @@ LRESULT CALLBACK AnswerHandOvers(HWND window, UINT message, WPARAM wParam, LPARA
   } else if (message == WM_NCDESTROY) {
     if (const std::wstring* marker = HandOverHooks().OwnerOf(window))
       RemovePropW(window, marker->c_str());
-    const LRESULT result = HandOverHooks().Pass(window, message, wParam, lParam);
-    HandOverHooks().Forget(window);
-    return result;
   }
   return HandOverHooks().Pass(window, message, wParam, lParam);
 }

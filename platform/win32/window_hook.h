@@ -13,7 +13,8 @@ namespace tamsendor::win32 {
 // Windows and their hooks live on the user interface thread only.
 //
 // The hook's procedure (`proc`) asks Owner() for its object (nullptr once the object is gone),
-// passes what it does not answer on with Pass(), and calls Forget() after passing WM_NCDESTROY on.
+// passes what it does not answer on with Pass(), which forgets the window after its last message
+// (WM_NCDESTROY).
 template <typename Owner>
 class HookTable {
  public:
@@ -43,12 +44,14 @@ class HookTable {
     const auto hook = hooks_.find(window);
     return hook == hooks_.end() ? nullptr : hook->second.owner;
   }
-  LRESULT Pass(HWND window, UINT message, WPARAM wParam, LPARAM lParam) const {
+  LRESULT Pass(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const auto hook = hooks_.find(window);
     const WNDPROC previous = hook == hooks_.end() ? &DefWindowProcW : hook->second.previous;
-    return CallWindowProcW(previous, window, message, wParam, lParam);
+    const LRESULT result = CallWindowProcW(previous, window, message, wParam, lParam);
+    if (message == WM_NCDESTROY)
+      hooks_.erase(window);
+    return result;
   }
-  void Forget(HWND window) { hooks_.erase(window); }
 
  private:
   struct Entry {

@@ -108,9 +108,7 @@ LRESULT CheckItemButton::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NCDESTROY: {
       HWND gone = button_;
       button_ = nullptr;
-      const LRESULT result = Hooks().Pass(gone, message, wParam, lParam);
-      Hooks().Forget(gone);
-      return result;
+      return Hooks().Pass(gone, message, wParam, lParam);
     }
     default:
       break;
@@ -201,10 +199,7 @@ LRESULT CALLBACK CheckItemButton::Proc(HWND window, UINT message, WPARAM wParam,
                                        LPARAM lParam) noexcept {
   if (CheckItemButton* self = Hooks().OwnerOf(window))
     return self->Receive(message, wParam, lParam);
-  const LRESULT result = Hooks().Pass(window, message, wParam, lParam);
-  if (message == WM_NCDESTROY)
-    Hooks().Forget(window);
-  return result;
+  return Hooks().Pass(window, message, wParam, lParam);
 }
 
 }  // namespace tamsendor::win32

@@ -418,10 +418,7 @@ LRESULT CALLBACK NativePeer::HookProc(HWND window, UINT message, WPARAM wParam,
     if (handled)
       return result;
   }
-  const LRESULT result = Hooks().Pass(window, message, wParam, lParam);
-  if (message == WM_NCDESTROY)
-    Hooks().Forget(window);
-  return result;
+  return Hooks().Pass(window, message, wParam, lParam);
 }
 
 LRESULT CALLBACK NativePeer::WatchedProc(HWND window, UINT message, WPARAM wParam,
@@ -432,10 +429,7 @@ LRESULT CALLBACK NativePeer::WatchedProc(HWND window, UINT message, WPARAM wPara
     if (message == WM_MOUSELEAVE)
       owner->PointerMayHaveLeft();
   }
-  const LRESULT result = WatchHooks().Pass(window, message, wParam, lParam);
-  if (message == WM_NCDESTROY)
-    WatchHooks().Forget(window);
-  return result;
+  return WatchHooks().Pass(window, message, wParam, lParam);
 }
 
 }  // namespace tamsendor::win32

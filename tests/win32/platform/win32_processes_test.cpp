@@ -12,6 +12,7 @@
 #include "platform/win32/text.h"
 #include "platform/win32/win32_ui_thread.h"
 #include "tests/win32/message_pump.h"
+#include "tests/win32/programs_folder.h"
 #include "tests/win32/temp_folder.h"
 
 namespace tamsendor::win32 {
@@ -19,14 +20,9 @@ namespace {
 
 using core::TJvCreateProcess;
 using platform::ProcessPriority;
+using testing::ProgramsFolder;
 using testing::PumpUntil;
 using testing::TempFolder;
-
-std::string ProgramsFolder() {
-  wchar_t path[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, path, MAX_PATH);
-  return platform::ParentFolder(Narrow(path)) + "\\";
-}
 
 // The sleeper test program copied to `folder` under `name`.
 std::string InstallSleeper(const std::string& folder, const std::string& name) {

@@ -5,19 +5,15 @@
 #include <chrono>
 #include <string>
 
-#include "platform/path_text.h"
 #include "platform/win32/child_directx_provider.h"
 #include "platform/win32/text.h"
 #include "platform/win32/win32_directx_provider.h"
+#include "tests/win32/programs_folder.h"
 
 namespace tamsendor::win32 {
 namespace {
 
-std::wstring ProgramsFolder() {
-  wchar_t path[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, path, MAX_PATH);
-  return Widen(platform::ParentFolder(Narrow(path))) + L"\\";
-}
+using testing::ProgramsFolder;
 
 TEST(ChildDirectXProviderTest, TheFactsSurviveTheirWayThroughTheHelpersOutput) {
   platform::DirectXDevices devices{"Card \"one\"\r\nsecond line", "4096 MB", "31.0.15.3623",
@@ -38,7 +34,7 @@ TEST(ChildDirectXProviderTest, TheFactsSurviveTheirWayThroughTheHelpersOutput) {
 
 // The shipped helper, asked as the program asks it, tells what the provider tells this process.
 TEST(ChildDirectXProviderTest, TheHelperTellsWhatTheProviderTells) {
-  ChildDirectXProvider child(ProgramsFolder() + L"tamsendor_update.exe", L"--directx-facts");
+  ChildDirectXProvider child(Widen(ProgramsFolder()) + L"tamsendor_update.exe", L"--directx-facts");
   const platform::DirectXDevices fromHelper = child.Query();
   const platform::DirectXDevices here = Win32DirectXProvider().Query();
   EXPECT_FALSE(fromHelper.CardName.empty());
@@ -52,13 +48,13 @@ TEST(ChildDirectXProviderTest, TheHelperTellsWhatTheProviderTells) {
 // missing gives none either.
 TEST(ChildDirectXProviderTest, AHelperThatHangsIsEndedAtTheLimitAndAMissingOneGivesNothing) {
   const auto started = std::chrono::steady_clock::now();
-  ChildDirectXProvider hanging(ProgramsFolder() + L"sleeper.exe", L"0 600000", 1500);
+  ChildDirectXProvider hanging(Widen(ProgramsFolder()) + L"sleeper.exe", L"0 600000", 1500);
   EXPECT_TRUE(hanging.Query().CardName.empty());
   const auto took = std::chrono::steady_clock::now() - started;
   EXPECT_GE(took, std::chrono::milliseconds(1400));
   EXPECT_LT(took, std::chrono::seconds(30));
 
-  ChildDirectXProvider missing(ProgramsFolder() + L"no_such_helper.exe", L"--directx-facts");
+  ChildDirectXProvider missing(Widen(ProgramsFolder()) + L"no_such_helper.exe", L"--directx-facts");
   EXPECT_TRUE(missing.Query().CardName.empty());
 }
 

@@ -14,17 +14,14 @@
 
 #include "platform/path_text.h"
 #include "platform/win32/text.h"
+#include "tests/win32/programs_folder.h"
 #include "tests/win32/temp_folder.h"
 #include "update/sha256.h"
 
 namespace tamsendor::win32 {
 namespace {
 
-std::string ProgramsFolder() {
-  wchar_t path[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, path, MAX_PATH);
-  return platform::ParentFolder(Narrow(path)) + "\\";
-}
+using testing::ProgramsFolder;
 
 std::string Read(const std::string& path) {
   std::ifstream file(std::filesystem::path(Widen(path)), std::ios::binary);
