@@ -23,12 +23,7 @@ COLORREF ToColorRef(ui::Color color) {
 }
 
 PeerContext::PeerContext(HWND form, ui::Color formBackground, const Artwork& artwork)
-    : form_(form), formBackground_(formBackground), artwork_(artwork) {
-  tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                             WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                             CW_USEDEFAULT, CW_USEDEFAULT, form, nullptr, GetModuleHandleW(nullptr),
-                             nullptr);
-}
+    : form_(form), formBackground_(formBackground), artwork_(artwork) {}
 
 PeerContext::~PeerContext() {
   if (tooltip_ != nullptr)
@@ -53,8 +48,38 @@ HBRUSH PeerContext::Brush(ui::Color color) {
 }
 
 void PeerContext::SetHint(HWND tool, const std::string& hint) {
+  if (hint.empty())
+    hints_.erase(tool);
+  else
+    hints_[tool] = hint;
+  if (tooltip_ != nullptr)
+    ApplyHint(tool, hint);
+}
+
+// The tooltip window is made when the pointer first comes over a window of the form, not with the
+// form: a window fewer, and some 80 tools fewer to add, before the form can show.
+HWND PeerContext::Tooltip() {
+  if (tooltip_ != nullptr)
+    return tooltip_;
+  tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                             WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                             CW_USEDEFAULT, CW_USEDEFAULT, form_, nullptr, GetModuleHandleW(nullptr),
+                             nullptr);
   if (tooltip_ == nullptr)
-    return;
+    return nullptr;
+  for (auto at = hints_.begin(); at != hints_.end();) {
+    // A window that has gone since its hint was set takes its hint with it.
+    if (IsWindow(at->first) == FALSE) {
+      at = hints_.erase(at);
+      continue;
+    }
+    ApplyHint(at->first, at->second);
+    ++at;
+  }
+  return tooltip_;
+}
+
+void PeerContext::ApplyHint(HWND tool, const std::string& hint) {
   std::wstring text = Widen(hint);
   // The size without lpReserved works with both the old and the new common controls.
   TOOLINFOW info{};
@@ -91,8 +116,8 @@ void PeerContext::SetHint(HWND tool, const std::string& hint) {
     disabledTools_.insert(tool);
 }
 
-void PeerContext::RelayToHints(HWND window, UINT message, WPARAM wParam, LPARAM lParam) const {
-  if (tooltip_ == nullptr || tools_.empty())
+void PeerContext::RelayToHints(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (hints_.empty())
     return;
   switch (message) {
     case WM_MOUSEMOVE:
@@ -109,7 +134,8 @@ void PeerContext::RelayToHints(HWND window, UINT message, WPARAM wParam, LPARAM 
                   lParam,
                   static_cast<DWORD>(GetMessageTime()),
                   {GET_X_LPARAM(at), GET_Y_LPARAM(at)}};
-      SendMessageW(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+      if (HWND tooltip = Tooltip())
+        SendMessageW(tooltip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
       break;
     }
     default:

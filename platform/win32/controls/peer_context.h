@@ -37,14 +37,19 @@ class PeerContext {
   // The tooltip learns where the pointer is from the windows under it: every window that is a
   // tool, or the parent of a disabled one, passes its pointer messages on through here. (Letting
   // the tooltip subclass each tool instead costs a window property lookup per message.)
-  void RelayToHints(HWND window, UINT message, WPARAM wParam, LPARAM lParam) const;
-  HWND Tooltip() const { return tooltip_; }
+  void RelayToHints(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // The tooltip that shows the hints, made on first need.
+  HWND Tooltip();
 
  private:
   HWND form_;
   ui::Color formBackground_;
   const Artwork& artwork_;
+  void ApplyHint(HWND tool, const std::string& hint);
+
   HWND tooltip_ = nullptr;
+  // Every tool's hint, whether or not the tooltip has been made yet.
+  std::map<HWND, std::string> hints_;
   std::map<int, GdiObject<HFONT>> fonts_;
   std::map<COLORREF, GdiObject<HBRUSH>> brushes_;
   std::set<HWND> tools_;

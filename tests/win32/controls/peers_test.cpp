@@ -110,6 +110,8 @@ class PeersTest : public ::testing::Test {
     form_.SetBounds({0, 0, 400, 400});
     form_.SetBackgroundColor(ui::kBlack);
     controls_.Get<ui::Panel>("Panel2").SetVisible(false);
+    // The pointer away from where the form shows, so that no test starts with it over a control.
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
     window_ = std::make_unique<FormWindow>(form_, controls_, artwork_, FormWindow::Role::Secondary);
     form_.Show();
     Pump();
@@ -300,6 +302,53 @@ TEST_F(PeersTest, HintsAreTooltipsOfTheirControls) {
   const LRESULT before = count();
   Model<ui::Button>("Open").SetHint("");
   EXPECT_EQ(count(), before - 1);
+}
+
+// The form shows without a tooltip window; the first pointer over a control makes it, with every
+// hint set so far.
+TEST_F(PeersTest, TheHintsTooltipComesWithThePointer) {
+  const auto tooltips = [] {
+    std::vector<HWND> found;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM into) -> BOOL {
+          wchar_t name[64] = {};
+          GetClassNameW(window, name, 64);
+          if (lstrcmpiW(name, TOOLTIPS_CLASSW) == 0)
+            reinterpret_cast<std::vector<HWND>*>(into)->push_back(window);
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+  };
+  ASSERT_TRUE(tooltips().empty()) << "a tooltip window before any pointer came";
+  Model<ui::PictureButton>("Exit").SetHint("Close the program");
+  SetForegroundWindow(window_->Handle());
+  RECT area;
+  GetWindowRect(Window("Exit"), &area);
+  INPUT move{};
+  move.type = INPUT_MOUSE;
+  move.mi.dx = MulDiv((area.left + area.right) / 2, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+  move.mi.dy = MulDiv((area.top + area.bottom) / 2, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+  move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  HWND shownTip = nullptr;
+  testing::PumpUntil(
+      [&] {
+        SendInput(1, &move, sizeof(move));
+        for (HWND tip : tooltips())
+          if (IsWindowVisible(tip))
+            shownTip = tip;
+        return shownTip != nullptr;
+      },
+      3000);
+  SetCursorPos(0, 0);
+  ASSERT_NE(shownTip, nullptr) << "no hint under the pointer";
+  wchar_t text[80] = {};
+  TOOLINFOW info{};
+  info.cbSize = TTTOOLINFOW_V2_SIZE;
+  info.lpszText = text;
+  SendMessageW(shownTip, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+  EXPECT_EQ(Narrow(text), "Close the program");
 }
 
 // A disabled window gets no pointer messages; its hint must show all the same.
