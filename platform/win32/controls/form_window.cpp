@@ -47,25 +47,41 @@ constexpr UINT kManagerWaitMs = 1000;
 
 FormWindow::FormWindow(ui::Form& form, ui::ControlSet& controls, const Artwork& artwork, Role role,
                        HWND owner)
-    : form_(form), controls_(controls), artwork_(artwork), role_(role) {
+    : form_(form), controls_(controls), artwork_(artwork), role_(role), owner_(owner) {
+  // The main window is made behind the splash, with its controls; a secondary window (the picker,
+  // the news, the update's download, the about box) and its controls when it first shows, if it
+  // ever does: four top-level windows fewer before the main window can show.
+  if (role_ == Role::Main || form_.Visible())
+    MakeWindow();
+  form_.AttachFormPeer(this);
+}
+
+void FormWindow::MakeWindow() {
+  if (window_ != nullptr)
+    return;
   RegisterFormClass(&FormWindow::WindowProc);
   const RECT outer = OuterRect();
-  window_ =
-      CreateWindowExW(ExStyleOf(form, role), FormWindow::kClassName, Widen(form.Caption()).c_str(),
-                      StyleOf(form), CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
-                      outer.bottom - outer.top, owner, nullptr, GetModuleHandleW(nullptr), this);
+  window_ = CreateWindowExW(ExStyleOf(form_, role_), FormWindow::kClassName,
+                            Widen(form_.Caption()).c_str(), StyleOf(form_), CW_USEDEFAULT,
+                            CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top,
+                            owner_, nullptr, GetModuleHandleW(nullptr), this);
   if (window_ == nullptr)
-    throw std::runtime_error("Cannot create the window " + form.Name());
-  Place(owner);
-  form_.AttachFormPeer(this);
-  // The main window's controls are made behind the splash; a secondary window's (the picker, the
-  // news, the update's download, the about box) when it first shows, if it ever does.
+    throw std::runtime_error("Cannot create the window " + form_.Name());
+  Place(owner_);
+  if (!form_.Enabled())
+    EnableWindow(window_, FALSE);
   if (role_ == Role::Main || form_.Visible())
     MakeControls();
   Reflect(ui::Property::Visible);
 }
 
-void FormWindow::MakeControls() const {
+HWND FormWindow::Handle() {
+  MakeWindow();
+  return window_;
+}
+
+void FormWindow::MakeControls() {
+  MakeWindow();
   if (peers_)
     return;
   context_ = std::make_unique<PeerContext>(
@@ -73,12 +89,12 @@ void FormWindow::MakeControls() const {
   peers_ = std::make_unique<PeerSet>(controls_, window_, *context_);
 }
 
-PeerSet& FormWindow::Peers() const {
+PeerSet& FormWindow::Peers() {
   MakeControls();
   return *peers_;
 }
 
-PeerContext& FormWindow::Context() const {
+PeerContext& FormWindow::Context() {
   MakeControls();
   return *context_;
 }
@@ -118,8 +134,12 @@ void FormWindow::Place(HWND owner) {
 }
 
 void FormWindow::Reflect(ui::Property changed) {
-  if (window_ == nullptr)
+  // A window not made yet takes the form as it is when it is made.
+  if (window_ == nullptr) {
+    if (changed == ui::Property::Visible && form_.Visible())
+      MakeWindow();
     return;
+  }
   switch (changed) {
     case ui::Property::Caption:
       SetWindowTextW(window_, Widen(form_.Caption()).c_str());
@@ -153,6 +173,8 @@ void FormWindow::Reflect(ui::Property changed) {
 }
 
 void FormWindow::RepaintNow() {
+  if (window_ == nullptr)
+    return;
   RedrawWindow(window_, nullptr, nullptr,
                RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }

@@ -25,10 +25,11 @@ class FormWindow : public ui::FormPeer {
   FormWindow(const FormWindow&) = delete;
   FormWindow& operator=(const FormWindow&) = delete;
 
-  HWND Handle() const { return window_; }
+  // The window; made now if it is a secondary window that has not shown yet.
+  HWND Handle();
   // The window's controls and what they share; made now if the window has not shown yet.
-  PeerSet& Peers() const;
-  PeerContext& Context() const;
+  PeerSet& Peers();
+  PeerContext& Context();
 
   void Reflect(ui::Property changed) override;
   void RepaintNow() override;
@@ -47,17 +48,18 @@ class FormWindow : public ui::FormPeer {
   // goes back where the program put it.
   void KeepPlacementOnShow(const WINDOWPOS& changed);
   void StopAwaitingManager();
-  void MakeControls() const;
+  void MakeWindow();
+  void MakeControls();
 
   ui::Form& form_;
   ui::ControlSet& controls_;
   const Artwork& artwork_;
   Role role_;
-  HWND window_ = nullptr;
+  HWND owner_;
+  HWND window_ = nullptr;         // made when first needed (see MakeWindow)
   bool awaitingManager_ = false;  // shown, and not yet moved by the window manager or the user
-  // Made when first needed (see MakeControls), also from the const accessors.
-  mutable std::unique_ptr<PeerContext> context_;
-  mutable std::unique_ptr<PeerSet> peers_;
+  std::unique_ptr<PeerContext> context_;
+  std::unique_ptr<PeerSet> peers_;
 };
 
 }  // namespace tamsendor::win32

@@ -618,6 +618,31 @@ TEST_F(PeersTest, SystemCloseAsksTheFormAndHidesASecondaryWindow) {
   EXPECT_TRUE(IsWindow(window_->Handle()));
 }
 
+// A secondary window that never shows (the about box, the update's download) costs no window;
+// one that shows comes over its owner, with the caption and controls its form has by then.
+TEST_F(PeersTest, ASecondaryWindowIsMadeWhenItFirstShows) {
+  ui::Form later("Later");
+  later.SetCaption("Made later");
+  later.SetBounds({0, 0, 200, 100});
+  later.SetPosition(ui::FormPosition::OwnerCenter);
+  ui::ControlSet laterControls({LayoutRow("Ok", Kind::Button).At(10, 10, 80, 22).Caption("OK")},
+                               uiThread_);
+  FormWindow laterWindow(later, laterControls, artwork_, FormWindow::Role::Secondary,
+                         window_->Handle());
+  later.SetCaption("Shown at last");
+  Pump();
+  EXPECT_EQ(FindWindowW(FormWindow::kClassName, L"Made later"), nullptr);
+  EXPECT_EQ(FindWindowW(FormWindow::kClassName, L"Shown at last"), nullptr);
+
+  later.Show();
+  Pump();
+  HWND shown = FindWindowW(FormWindow::kClassName, L"Shown at last");
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(IsWindowVisible(shown));
+  EXPECT_EQ(GetWindow(shown, GW_OWNER), window_->Handle());
+  EXPECT_NE(FindWindowExW(shown, nullptr, L"Button", L"OK"), nullptr);
+}
+
 TEST(MainFormWindowTest, MainWindowIsOnTheTaskbarAndEndsTheLoopWhenClosed) {
   Win32UiThread uiThread;
   PlainArtwork artwork;
