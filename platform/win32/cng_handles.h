@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <bcrypt.h>
 
+#include "platform/win32/cng_functions.h"
+
 #include "platform/win32/handles.h"
 
 namespace tamsendor::win32 {
@@ -10,17 +12,17 @@ namespace tamsendor::win32 {
 // The system's cryptography (CNG): an algorithm provider, a key and a hash object, each given back
 // by its own call.
 struct CngAlgorithmTraits : NullIsEmpty<BCRYPT_ALG_HANDLE> {
-  static void Close(Type algorithm) noexcept { BCryptCloseAlgorithmProvider(algorithm, 0); }
+  static void Close(Type algorithm) noexcept { Cng().CloseAlgorithmProvider(algorithm, 0); }
 };
 using CngAlgorithm = Owned<CngAlgorithmTraits>;
 
 struct CngKeyTraits : NullIsEmpty<BCRYPT_KEY_HANDLE> {
-  static void Close(Type key) noexcept { BCryptDestroyKey(key); }
+  static void Close(Type key) noexcept { Cng().DestroyKey(key); }
 };
 using CngKey = Owned<CngKeyTraits>;
 
 struct CngHashTraits : NullIsEmpty<BCRYPT_HASH_HANDLE> {
-  static void Close(Type hash) noexcept { BCryptDestroyHash(hash); }
+  static void Close(Type hash) noexcept { Cng().DestroyHash(hash); }
 };
 using CngHash = Owned<CngHashTraits>;
 

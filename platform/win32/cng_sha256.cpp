@@ -8,8 +8,8 @@ namespace tamsendor::win32 {
 CngSha256::CngSha256() {
   failed_ =
       !Succeeded(
-          BCryptOpenAlgorithmProvider(algorithm_.receive(), BCRYPT_SHA256_ALGORITHM, nullptr, 0)) ||
-      !Succeeded(BCryptCreateHash(algorithm_.get(), hash_.receive(), nullptr, 0, nullptr, 0, 0));
+          Cng().OpenAlgorithmProvider(algorithm_.receive(), BCRYPT_SHA256_ALGORITHM, nullptr, 0)) ||
+      !Succeeded(Cng().CreateHash(algorithm_.get(), hash_.receive(), nullptr, 0, nullptr, 0, 0));
 }
 
 bool CngSha256::Add(std::string_view bytes) {
@@ -18,7 +18,7 @@ bool CngSha256::Add(std::string_view bytes) {
         static_cast<ULONG>(std::min<std::size_t>(bytes.size(), std::numeric_limits<ULONG>::max()));
     // BCryptHashData takes a non-const pointer but only reads.
     auto* data = reinterpret_cast<UCHAR*>(const_cast<char*>(bytes.data()));
-    failed_ = !Succeeded(BCryptHashData(hash_.get(), data, piece, 0));
+    failed_ = !Succeeded(Cng().HashData(hash_.get(), data, piece, 0));
     bytes.remove_prefix(piece);
   }
   return !failed_;
@@ -26,7 +26,7 @@ bool CngSha256::Add(std::string_view bytes) {
 
 std::optional<std::string> CngSha256::Finish() {
   std::string digest(32, '\0');
-  if (failed_ || !Succeeded(BCryptFinishHash(hash_.get(), reinterpret_cast<UCHAR*>(digest.data()),
+  if (failed_ || !Succeeded(Cng().FinishHash(hash_.get(), reinterpret_cast<UCHAR*>(digest.data()),
                                              static_cast<ULONG>(digest.size()), 0)))
     return std::nullopt;
   failed_ = true;  // a hash object is finished once

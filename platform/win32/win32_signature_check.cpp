@@ -25,14 +25,14 @@ bool Win32SignatureCheck::Verify(std::string_view message, std::string_view sign
 
   CngAlgorithm algorithm;
   CngKey key;
-  if (!Succeeded(BCryptOpenAlgorithmProvider(algorithm.receive(), BCRYPT_ECDSA_P256_ALGORITHM,
+  if (!Succeeded(Cng().OpenAlgorithmProvider(algorithm.receive(), BCRYPT_ECDSA_P256_ALGORITHM,
                                              nullptr, 0)) ||
-      !Succeeded(BCryptImportKeyPair(algorithm.get(), nullptr, BCRYPT_ECCPUBLIC_BLOB, key.receive(),
+      !Succeeded(Cng().ImportKeyPair(algorithm.get(), nullptr, BCRYPT_ECCPUBLIC_BLOB, key.receive(),
                                      blob.data(), static_cast<ULONG>(blob.size()), 0)))
     return false;
   std::string rs(signature);
   return Succeeded(
-      BCryptVerifySignature(key.get(), nullptr, reinterpret_cast<UCHAR*>(digest->data()),
+      Cng().VerifySignature(key.get(), nullptr, reinterpret_cast<UCHAR*>(digest->data()),
                             static_cast<ULONG>(digest->size()), reinterpret_cast<UCHAR*>(rs.data()),
                             static_cast<ULONG>(rs.size()), 0));
 }
