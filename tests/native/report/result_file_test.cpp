@@ -84,9 +84,12 @@ TEST(ResultFileTest, ANewerEngineFileGivesTheFpsColumnOfItsLastRun) {
   EXPECT_EQ(ReadScoreField(std::string(header) + "a.dem\r\n"), std::nullopt);
 }
 
+// A file a newer engine wrote on another machine, read from the team's samples.
 TEST(ResultFileTest, RealNewerEngineSample) {
-  const std::filesystem::path sample = std::filesystem::path(TAMSENDOR_TEST_DATA_DIR) / "report" /
-                                       "fixtures" / "newer-engine-sourcebench-4runs.csv";
+  const std::filesystem::path folder = std::filesystem::path(TAMSENDOR_SAMPLES_DIR) / "sourcebench";
+  if (!std::filesystem::exists(folder))
+    GTEST_SKIP() << "no samples at " << folder;
+  const std::filesystem::path sample = folder / "01-tf2-modern-engine-gtx770-4runs.csv";
   std::ifstream in(sample, std::ios::binary);
   ASSERT_TRUE(in) << "missing " << sample;
   std::stringstream text;
