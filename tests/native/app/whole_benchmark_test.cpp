@@ -54,6 +54,42 @@ TEST(WholeBenchmarkTest, TheGamesFolderIsLeftExactlyAsItWas) {
   EXPECT_NE(page.find("<b>Detail:</b> Maximum quality<br>"), std::string::npos);
 }
 
+// Each of the benchmark's facts reaches its own place in the page and its twin: the facts are
+// many strings of one type, handed from the diagnosis, the clock and the demo to the report.
+TEST(WholeBenchmarkTest, EachFactOfTheBenchmarkLandsInItsOwnPlace) {
+  InstalledMachine m;
+  m.services.directx.devices = {"Card Of Its Own", "512.0 MB", "8.17.12.345",
+                                "Speakers Of Its Own"};
+  m.services.program.version = "1.2.3.4";
+  TForm1& form = m.Start();
+  m.RunBenchmark();
+
+  const std::string report = form.Collection().ReportPath();
+  EXPECT_NE(report.find("result_2007"), std::string::npos) << report;
+  const std::string page = m.services.files.ReadBytes(report).value_or("");
+  const std::string facts[] = {
+      "The benchmark started at 2007.11.23. 21:05:07",
+      "Graphics card:</b>  Card Of Its Own<",
+      "Memory:</b>  512.0 MB<",
+      "Driver version:</b>  8.17.12.345<",
+      "Sound system:</b> Speakers Of Its Own<",
+      "<b>Demo:</b> Korvalin demo 1<br>",
+      "<b>Detail:</b> Maximum quality<br>",
+  };
+  for (const std::string& fact : facts)
+    EXPECT_NE(page.find(fact), std::string::npos) << fact;
+
+  const std::string twinPath = report.substr(0, report.rfind('.')) + ".json";
+  const std::string twin = m.services.files.ReadBytes(twinPath).value_or("");
+  const std::string twinFacts[] = {
+      R"("program_version": "1.2.3.4")",    R"("started": "2007-11-23T21:05:07+01:00")",
+      R"("card": "Card Of Its Own")",       R"("memory": "512.0 MB")",
+      R"("driver_version": "8.17.12.345")", R"("sound": "Speakers Of Its Own")",
+  };
+  for (const std::string& fact : twinFacts)
+    EXPECT_NE(twin.find(fact), std::string::npos) << fact;
+}
+
 TEST(WholeBenchmarkTest, TheUsersOwnDemoIsCopiedAndKept) {
   InstalledMachine m;
   m.services.files.AddFile("D:\\Demos\\run.dem", "my demo");
