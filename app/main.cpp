@@ -60,7 +60,7 @@ constexpr std::uint32_t kSplashShownMs = tamsendor::app::kSplashMs;
 #endif
 
 #ifdef TAMSENDOR_TEST_BUILD
-#include "scaled_timers.h"
+#include "platform/scaled_timers.h"
 
 // The test build (never shipped) takes what a test sets in the environment.
 std::string TestSetting(const wchar_t* name) {
@@ -144,7 +144,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
   win32::Win32UiThread uiThread;
 #ifdef TAMSENDOR_TEST_BUILD
-  benchmarks::ScaledTimers timers(uiThread, TimeScale());
+  platform::ScaledTimers timers(uiThread, TimeScale());
 #else
   platform::Timers& timers = uiThread;
 #endif

@@ -21,7 +21,7 @@
 #include "platform/win32/win32_ui_thread.h"
 #include "ui/laid_out_form.h"
 #include "quiet_services.h"
-#include "scaled_timers.h"
+#include "platform/scaled_timers.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ int wmain(int argc, wchar_t** argv) {
   constexpr int kRuns = 3;
 
   win32::Win32UiThread ui;
-  benchmarks::ScaledTimers timers(ui, kScale);
+  platform::ScaledTimers timers(ui, kScale);
   TimedLauncher launcher(ui);
   TimedProcessTable processes;
   win32::Win32FileSystem files;
