@@ -222,7 +222,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
                                    helper.Start(setup, sha256);
                           });
   updater.SetVersionNumber(program.FileVersion());
-  form1.Named().RzShapeButton1.OnClick = [&updater] { updater.RzShapeButton1Click(); };
+  form1.Named().RzShapeButton1.OnClick = [&updater] { updater.CheckNow(); };
   // The helper started this program again after an update that installed nothing: the user, who
   // saw the program close for it, hears why as soon as the window shows, before the news.
   if (std::optional<std::string> failed = update::FailedUpdateMessage(ProgramArguments())) {

@@ -61,7 +61,7 @@ bench::LaunchControls MainControls::ForLaunch() const {
           .Label21 = Label21,
           .StatusInfo = StatusInfo,
           .BenchButton = BenchButton,
-          .Panel2 = Panel2};
+          .ProgressPanel = Panel2};
 }
 
 bench::ProgressControls MainControls::ForProgress() const {
@@ -76,7 +76,7 @@ bench::StartControls MainControls::ForStart() const {
   return {.MainWindow = MainWindow,
           .StatusInfo = StatusInfo,
           .BenchButton = BenchButton,
-          .Panel2 = Panel2,
+          .ProgressPanel = Panel2,
           .Label20 = Label20,
           .Label21 = Label21,
           .RunsLabel = RunsLabel,
@@ -89,7 +89,7 @@ bench::StartControls MainControls::ForStart() const {
 }
 
 report::CollectionControls MainControls::ForCollection() const {
-  return {.Panel2 = Panel2,
+  return {.ProgressPanel = Panel2,
           .BenchButton = BenchButton,
           .StatusInfo = StatusInfo,
           .NoteEdit = NoteEdit,

@@ -134,10 +134,10 @@ void TForm1::Connect() {
   c_.StopButton.OnClick = [this] { stop_.StopButtonClick(); };
   c_.WaitButton.OnClick = [this] { sequencer_.ProgressView().WaitButtonClick(); };
   c_.RunNumberBox.OnChange = [this] { start_.StoreRunCount(); };
-  runners_.cp.OnTerminate = [this](core::TJvCreateProcess& sender, std::uint32_t exitCode) {
+  runners_.cp.OnTerminate = [this](core::ProcessRunner& sender, std::uint32_t exitCode) {
     sequencer_.cpTerminate(sender, exitCode);
   };
-  runners_.dxrun.OnTerminate = [this](core::TJvCreateProcess&, std::uint32_t) {
+  runners_.dxrun.OnTerminate = [this](core::ProcessRunner&, std::uint32_t) {
     directx_.dxrunTerminate();
   };
   launcher_.OnLaunchFailed = [this](std::string_view tag) {
@@ -173,7 +173,7 @@ void TForm1::Connect() {
   c_.demo.OnMouseLeave = [this] { demos_.demoMouseLeave(); };
   c_.DemoEditButton.OnClick = [this] { demos_.DemoEditButtonClick(); };
   cleanUp_.askFirst.push_back([this] { return stop_.MayClose(); });
-  cleanUp_.onExitButton.push_back([this] { recovery_.SpeedButton1Click(); });
+  cleanUp_.onExitButton.push_back([this] { recovery_.ExitNow(); });
   cleanUp_.onCloseQuery.push_back([this] { recovery_.FormCloseQuery(); });
   cleanUp_.onClose.push_back([this] { recovery_.FormClose(); });
 }

@@ -32,7 +32,7 @@ void BenchmarkStart::BenchButtonClick() {
 
   c_.Label20.SetFontSize(10);
   c_.Label20.SetCaption("Collecting system information, please wait...");
-  c_.Panel2.SetVisible(true);
+  c_.ProgressPanel.SetVisible(true);
   c_.MainWindow.Repaint();
 
   StoreRunCount();
@@ -85,7 +85,7 @@ void BenchmarkStart::StartBenchmark() {
   if (progress.ChosenCount < 1) {
     s_.dialogs.ShowMessage("Please, choose a resolution of Half-Life 2 Episode Two.");
     c_.BenchButton.SetEnabled(true);
-    c_.Panel2.SetVisible(false);
+    c_.ProgressPanel.SetVisible(false);
     return;
   }
 
@@ -97,7 +97,7 @@ void BenchmarkStart::StartBenchmark() {
   std::optional<std::string> demoName = steps_.PrepareGame();
   if (!demoName) {
     c_.BenchButton.SetEnabled(true);
-    c_.Panel2.SetVisible(false);
+    c_.ProgressPanel.SetVisible(false);
     return;
   }
 

@@ -26,7 +26,7 @@ struct StartControls {
   ui::Form& MainWindow;
   ui::Label& StatusInfo;
   ui::Control& BenchButton;
-  ui::Panel& Panel2;
+  ui::Panel& ProgressPanel;
   ui::Label& Label20;
   ui::Label& Label21;
   ui::Label& RunsLabel;
@@ -67,7 +67,7 @@ struct BenchmarkSteps {
 class BenchmarkStart {
  public:
   BenchmarkStart(const StartControls& controls, const StartServices& services,
-                 const core::Folders& folders, core::TJvCreateProcess& cp2,
+                 const core::Folders& folders, core::ProcessRunner& cp2,
                  ResolutionLauncher& launcher, RunSequencer& sequencer, BenchmarkSteps steps)
       : c_(controls),
         s_(services),
@@ -94,7 +94,7 @@ class BenchmarkStart {
   StartControls c_;
   StartServices s_;
   const core::Folders& folders_;
-  core::TJvCreateProcess& cp2_;
+  core::ProcessRunner& cp2_;
   ResolutionLauncher& launcher_;
   RunSequencer& sequencer_;
   BenchmarkSteps steps_;

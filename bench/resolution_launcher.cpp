@@ -69,7 +69,7 @@ void ResolutionLauncher::Launch(std::string_view tag, std::string_view width,
   } catch (const platform::OsError&) {
     c_.StatusInfo.SetCaption(std::string(errorText));
     c_.BenchButton.SetEnabled(true);
-    c_.Panel2.SetVisible(false);
+    c_.ProgressPanel.SetVisible(false);
     if (OnLaunchFailed)
       OnLaunchFailed(tag);
   }

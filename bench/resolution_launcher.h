@@ -26,7 +26,7 @@ struct LaunchControls {
   ui::Label& Label21;
   ui::Label& StatusInfo;
   ui::Control& BenchButton;
-  ui::Panel& Panel2;
+  ui::Panel& ProgressPanel;
 };
 
 // `LaunchResolution`: one member per table row plus the custom member, driven by the table. A
@@ -37,7 +37,7 @@ class ResolutionLauncher {
   static constexpr int kCustomMember = core::kResolutionRows;  // the member after row 8
 
   ResolutionLauncher(const LaunchControls& controls, const core::Folders& folders,
-                     core::TJvCreateProcess& cp)
+                     core::ProcessRunner& cp)
       : c_(controls), folders_(folders), cp_(cp) {}
 
   // What every launch of this benchmark passes the game: the engine options and the demo.
@@ -70,7 +70,7 @@ class ResolutionLauncher {
   std::string demoName_;  // the name given after "+timedemoquit"
   std::string LaunchLine_;
   const core::Folders& folders_;
-  core::TJvCreateProcess& cp_;
+  core::ProcessRunner& cp_;
 };
 
 }  // namespace tamsendor::bench

@@ -66,7 +66,7 @@ void RunSequencer::Ended() {
   progressView_.BenchmarkEnded();
 }
 
-void RunSequencer::cpTerminate(core::TJvCreateProcess&, std::uint32_t) {
+void RunSequencer::cpTerminate(core::ProcessRunner&, std::uint32_t) {
   // A Steam that ends after a stop starts no wait of a benchmark that is over.
   if (!running_)
     return;

@@ -60,7 +60,7 @@ class RunSequencer {
   void LaunchFirstResolution();
 
   // `cp`'s end notice.
-  void cpTerminate(core::TJvCreateProcess& Sender, std::uint32_t ExitCode);
+  void cpTerminate(core::ProcessRunner& Sender, std::uint32_t ExitCode);
   // One poll: sets GameRunning.
   void WaitForGameExit();
   bool GameRunning() const { return GameRunning_; }

@@ -16,7 +16,7 @@ std::string Trim(const std::string& text) {
 
 }  // namespace
 
-void TJvCreateProcess::Run() {
+void ProcessRunner::Run() {
   if (waiting_)
     throw RunnerBusyError();
 

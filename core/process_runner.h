@@ -20,14 +20,14 @@ class RunnerBusyError : public std::logic_error {
 // Starts one program at a time with a hidden window and, when asked to wait, reports its end on
 // the user-interface thread. The main window owns three: `cp` (game launches, idle priority),
 // `cp2` (starting the Steam client) and `dxrun` (the DirectX diagnostic).
-class TJvCreateProcess {
+class ProcessRunner {
  public:
-  using TerminateHandler = std::function<void(TJvCreateProcess& Sender, std::uint32_t ExitCode)>;
+  using TerminateHandler = std::function<void(ProcessRunner& Sender, std::uint32_t ExitCode)>;
 
-  TJvCreateProcess(platform::ProcessLauncher& launcher, platform::ProcessPriority priority)
+  ProcessRunner(platform::ProcessLauncher& launcher, platform::ProcessPriority priority)
       : launcher_(launcher), Priority(priority) {}
-  TJvCreateProcess(const TJvCreateProcess&) = delete;
-  TJvCreateProcess& operator=(const TJvCreateProcess&) = delete;
+  ProcessRunner(const ProcessRunner&) = delete;
+  ProcessRunner& operator=(const ProcessRunner&) = delete;
 
   // Starts CommandLine in CurrentDirectory (trimmed; empty means this program's own).
   // With WaitForTerminate it returns at once and OnTerminate follows when the process has
@@ -80,9 +80,9 @@ struct ProcessRunners {
         dxrun(launcher, platform::ProcessPriority::Normal) {
     cp2.WaitForTerminate = false;
   }
-  TJvCreateProcess cp;
-  TJvCreateProcess cp2;
-  TJvCreateProcess dxrun;
+  ProcessRunner cp;
+  ProcessRunner cp2;
+  ProcessRunner dxrun;
 };
 
 }  // namespace tamsendor::core

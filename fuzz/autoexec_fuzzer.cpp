@@ -539,7 +539,7 @@ class Scenario {
       case kExitButton:
         Guarded([&] {
           Program();
-          WayOut([&] { program_->recovery.SpeedButton1Click(); });
+          WayOut([&] { program_->recovery.ExitNow(); });
           program_.reset();
         });
         break;

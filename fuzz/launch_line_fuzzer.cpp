@@ -366,7 +366,7 @@ struct LaunchingProgram {
   gameconfig::AutoexecFiles autoexec;
   gameconfig::DemoInstaller demos;
   gameconfig::GamePreparation preparation;
-  core::TJvCreateProcess cp{services.launcher, platform::ProcessPriority::Idle};
+  core::ProcessRunner cp{services.launcher, platform::ProcessPriority::Idle};
   bench::ResolutionLauncher launcher;
 };
 

@@ -75,7 +75,7 @@ void GameRecovery::FormCloseQuery() {
   SaveNoteAndForgetDirectXFacts();
 }
 
-void GameRecovery::SpeedButton1Click() {
+void GameRecovery::ExitNow() {
   // The Exit button ends the program at once, also during a benchmark: it must leave the game as
   // a close does, or the generated autoexec.cfg stays and the user's file waits aside.
   FormCloseQuery();

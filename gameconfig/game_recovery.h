@@ -42,7 +42,7 @@ class GameRecovery {
   // The ways of leaving the program.
   void FormCloseQuery();
   void FormClose();
-  void SpeedButton1Click();
+  void ExitNow();
 
  private:
   // What writes cut short left beside their destinations in the game's and the results' folders.

@@ -214,7 +214,7 @@ void ResultCollection::FinishBenchmark() {
   if (!reportPath.empty())
     failure = OpenReport(reportPath);
   c_.BenchButton.SetEnabled(true);
-  c_.Panel2.SetVisible(false);
+  c_.ProgressPanel.SetVisible(false);
   steps_.CleanUpAfterBenchmark();
 
   // Told last, once the game's folder is as the user left it.

@@ -27,7 +27,7 @@
 namespace tamsendor::report {
 
 struct CollectionControls {
-  ui::Panel& Panel2;
+  ui::Panel& ProgressPanel;
   ui::Control& BenchButton;
   ui::Label& StatusInfo;
   ui::Edit& NoteEdit;

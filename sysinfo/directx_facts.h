@@ -41,7 +41,7 @@ class DirectXInformation {
   static constexpr std::uint32_t kAfterToolMs = 1000;
 
   DirectXInformation(const DiagnosisServices& services, ui::BusyIndicator& AdvCircularProgress1,
-                     core::TJvCreateProcess& dxrun, std::function<void()> StartBenchmark)
+                     core::ProcessRunner& dxrun, std::function<void()> StartBenchmark)
       : s_(services),
         AdvCircularProgress1_(AdvCircularProgress1),
         dxrun_(dxrun),
@@ -72,7 +72,7 @@ class DirectXInformation {
 
   DiagnosisServices s_;
   ui::BusyIndicator& AdvCircularProgress1_;
-  core::TJvCreateProcess& dxrun_;
+  core::ProcessRunner& dxrun_;
   std::function<void()> StartBenchmark_;
   DirectXFacts facts_;
   bool diagnosing_ = false;

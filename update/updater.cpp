@@ -48,7 +48,7 @@ Updater::~Updater() {
   s_.downloads.Cancel();
 }
 
-void Updater::RzShapeButton1Click() {
+void Updater::CheckNow() {
   if (busy_)
     return;
   busy_ = true;

@@ -67,7 +67,7 @@ class Updater {
   const std::string& VersionNumber() const { return VersionNumber_; }
 
   // "Check for newer version".
-  void RzShapeButton1Click();
+  void CheckNow();
   bool Busy() const { return busy_; }
 
   // Removes what an earlier update left in the download folder.

@@ -103,7 +103,7 @@ int wmain(int argc, wchar_t** argv) {
                                   if (progress.FinishedCount == progress.ChosenCount)
                                     finished = true;
                                 });
-  runners.cp.OnTerminate = [&](core::TJvCreateProcess& sender, std::uint32_t code) {
+  runners.cp.OnTerminate = [&](core::ProcessRunner& sender, std::uint32_t code) {
     sequencer.cpTerminate(sender, code);
   };
   // The start goes straight to the launches: the process list is not asked for Steam here, and

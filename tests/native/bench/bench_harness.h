@@ -89,7 +89,7 @@ class BenchHarness {
   tamsendor::testing::SimulatedGame game{ui, launcher, processes};
 
   core::ProcessRunners runners{launcher};
-  core::TJvCreateProcess& cp = runners.cp;
+  core::ProcessRunner& cp = runners.cp;
   // No dxdiag.exe on this machine: the facts come from the provider, which knows none.
   sysinfo::DirectXInformation directx{{registry, files, systemFolders, provider, ui},
                                       controls.AdvCircularProgress1,

@@ -168,7 +168,7 @@ TEST(BenchmarkRunTest, ClosingWhileTheGameHangsLeavesNothingPending) {
     RunSequencer closing(h.resolutions, h.controls.ForProgress(), h.processes, h.placement, h.ui,
                          h.taskbar,
                          [](const core::RunState&) { FAIL() << "no collection after the close"; });
-    h.cp.OnTerminate = [&](core::TJvCreateProcess& sender, std::uint32_t code) {
+    h.cp.OnTerminate = [&](core::ProcessRunner& sender, std::uint32_t code) {
       closing.cpTerminate(sender, code);
     };
     closing.BeginBenchmark(1);

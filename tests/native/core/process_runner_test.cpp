@@ -37,7 +37,7 @@ TEST(QuoteProgramPartTest, QuotesOnlyAProgramPathWithBlanks) {
 }
 
 TEST_F(RunnerFixture, StartsHiddenWithItsPriorityTrimmedFolderAndQuotedProgram) {
-  TJvCreateProcess cp(launcher, ProcessPriority::Idle);
+  ProcessRunner cp(launcher, ProcessPriority::Idle);
   cp.CommandLine = "C:/Program Files (x86)/Steam/steam.exe -applaunch 420";
   cp.CurrentDirectory = "  C:/Program Files (x86)/Steam/ ";
   cp.Run();
@@ -55,7 +55,7 @@ TEST_F(RunnerFixture, StartsHiddenWithItsPriorityTrimmedFolderAndQuotedProgram) 
 // A folder whose name holds ".exe " would end the guessed program part there, and Windows would
 // start "C:/Games.exe" (found by fuzzing): the program the caller names is quoted whole.
 TEST_F(RunnerFixture, TheProgramTheCallerNamesIsQuotedWhole) {
-  TJvCreateProcess cp(launcher, ProcessPriority::Idle);
+  ProcessRunner cp(launcher, ProcessPriority::Idle);
   cp.WaitForTerminate = false;
   cp.CommandLine = "C:/Games.exe Folder/Steam/steam.exe -applaunch 420";
   cp.Program = "C:/Games.exe Folder/Steam/steam.exe";
@@ -70,10 +70,10 @@ TEST_F(RunnerFixture, TheProgramTheCallerNamesIsQuotedWhole) {
 }
 
 TEST_F(RunnerFixture, NoticeComesOnTheUiThreadAfterTheRunnerIsReadyAgain) {
-  TJvCreateProcess cp(launcher, ProcessPriority::Idle);
+  ProcessRunner cp(launcher, ProcessPriority::Idle);
   cp.CommandLine = "game.exe";
   std::vector<std::uint32_t> codes;
-  cp.OnTerminate = [&](TJvCreateProcess& sender, std::uint32_t exitCode) {
+  cp.OnTerminate = [&](ProcessRunner& sender, std::uint32_t exitCode) {
     EXPECT_EQ(&sender, &cp);
     EXPECT_FALSE(sender.IsWaiting());
     codes.push_back(exitCode);
@@ -97,7 +97,7 @@ TEST_F(RunnerFixture, NoticeComesOnTheUiThreadAfterTheRunnerIsReadyAgain) {
 }
 
 TEST_F(RunnerFixture, RefusesASecondStartWhileWaiting) {
-  TJvCreateProcess cp(launcher, ProcessPriority::Idle);
+  ProcessRunner cp(launcher, ProcessPriority::Idle);
   cp.CommandLine = "game.exe";
   cp.Run();
   try {
@@ -112,7 +112,7 @@ TEST_F(RunnerFixture, RefusesASecondStartWhileWaiting) {
 }
 
 TEST_F(RunnerFixture, FailedCreationRaisesTheOsErrorAndLeavesTheRunnerReady) {
-  TJvCreateProcess cp(launcher, ProcessPriority::Idle);
+  ProcessRunner cp(launcher, ProcessPriority::Idle);
   cp.CommandLine = "missing.exe";
   launcher.FailStartsWith(platform::OsError(2, "The system cannot find the file specified."));
   try {
@@ -128,11 +128,11 @@ TEST_F(RunnerFixture, FailedCreationRaisesTheOsErrorAndLeavesTheRunnerReady) {
 }
 
 TEST_F(RunnerFixture, WithoutWaitingItReturnsOnceReadyAndSendsNoNotice) {
-  TJvCreateProcess cp2(launcher, ProcessPriority::Normal);
+  ProcessRunner cp2(launcher, ProcessPriority::Normal);
   cp2.WaitForTerminate = false;
   cp2.CommandLine = "C:/Steam/steam.exe";
   int notices = 0;
-  cp2.OnTerminate = [&](TJvCreateProcess&, std::uint32_t) { ++notices; };
+  cp2.OnTerminate = [&](ProcessRunner&, std::uint32_t) { ++notices; };
   cp2.Run();
   EXPECT_EQ(launcher.readyWaits(), 1);
   EXPECT_FALSE(cp2.IsWaiting());
@@ -145,9 +145,9 @@ TEST_F(RunnerFixture, WithoutWaitingItReturnsOnceReadyAndSendsNoNotice) {
 TEST_F(RunnerFixture, ARunnerDestroyedWhileWaitingGetsNoNotice) {
   int notices = 0;
   {
-    TJvCreateProcess cp(launcher, ProcessPriority::Idle);
+    ProcessRunner cp(launcher, ProcessPriority::Idle);
     cp.CommandLine = "game.exe";
-    cp.OnTerminate = [&](TJvCreateProcess&, std::uint32_t) { ++notices; };
+    cp.OnTerminate = [&](ProcessRunner&, std::uint32_t) { ++notices; };
     cp.Run();
   }
   launcher.EndProcess(0, 0);

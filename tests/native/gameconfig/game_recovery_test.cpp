@@ -95,8 +95,8 @@ TEST(GameRecoveryTest, TheQuestionsExactWords) {
 
 TEST(GameRecoveryTest, EveryWayOutSavesTheNoteForgetsTheFactsAndRemovesTheShippedDemos) {
   using Leave = void (GameRecovery::*)();
-  for (Leave leave : {&GameRecovery::FormCloseQuery, &GameRecovery::FormClose,
-                      &GameRecovery::SpeedButton1Click}) {
+  for (Leave leave :
+       {&GameRecovery::FormCloseQuery, &GameRecovery::FormClose, &GameRecovery::ExitNow}) {
     GameFolder g;
     g.recovery.NoteLoaded();  // as after a full start-up
     Store(g, "Display Memory", "256 MB");
@@ -157,7 +157,7 @@ TEST(GameRecoveryTest, ACloseRequestPutsTheUsersFileBackOnlyWhileABenchmarkHolds
     GameFolder g;
     g.files.AddFile(g.Cfg(), kUsersFile);
     ASSERT_TRUE(g.autoexec.BackupAutoexec() && g.autoexec.ComposeAutoexec({}));
-    g.recovery.SpeedButton1Click();
+    g.recovery.ExitNow();
     EXPECT_EQ(g.Read(g.Cfg()), kUsersFile);
     EXPECT_FALSE(g.files.FileExists(g.Old()));
   }
@@ -168,7 +168,7 @@ TEST(GameRecoveryTest, ACloseRequestPutsTheUsersFileBackOnlyWhileABenchmarkHolds
       g.files.AddFile(g.Cfg(), kUsersFile);
       g.files.AddFile(g.Old(), "older");
       if (exitButton)
-        g.recovery.SpeedButton1Click();
+        g.recovery.ExitNow();
       else
         g.recovery.FormCloseQuery();
       EXPECT_EQ(g.Read(g.Cfg()), kUsersFile);

@@ -37,7 +37,7 @@ struct Machine {
     registry.CreateKey(core::kProductRoot, std::string(core::kProductKey));
     files.AddFile(kTool, "dxdiag");
     files.AddDirectory("C:\\Users\\Jane Doe\\AppData\\Local\\Temp\\");
-    runners.dxrun.OnTerminate = [this](core::TJvCreateProcess&, std::uint32_t) {
+    runners.dxrun.OnTerminate = [this](core::ProcessRunner&, std::uint32_t) {
       information.dxrunTerminate();
     };
     launcher.onStart = [this](std::size_t index, const platform::ProcessStart&) {

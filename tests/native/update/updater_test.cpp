@@ -68,7 +68,7 @@ struct Fixture {
   }
   void Check(const std::string& info) { Serve(Signed(info)); }
   void Serve(const std::string& file) {
-    updater.RzShapeButton1Click();
+    updater.CheckNow();
     fetcher.Finish(platform::FetchedPage{"text/plain", file});
   }
   std::size_t FilesInFolder() const {
@@ -142,7 +142,7 @@ TEST(UpdaterTest, TheOutcomesBeforeAnyDownload) {
   for (const auto& c : cases) {
     Fixture f(c.plainHttp);
     f.dialogs.answers = {c.yes};
-    f.updater.RzShapeButton1Click();
+    f.updater.CheckNow();
     ASSERT_EQ(f.fetcher.fetched, std::vector<std::string>{kInfoAddress}) << c.what;
     // The information file is read up to its limit only.
     EXPECT_EQ(f.fetcher.maxBytes, kInfoFileLimit);
@@ -176,7 +176,7 @@ TEST(UpdaterTest, ANewerReleaseIsAskedForDownloadedCheckedAndInstalled) {
   ASSERT_EQ(f.downloads.addresses.size(), 2u);
   EXPECT_EQ(f.filesLabel.Caption(), "All files: 2 of 2");
   // A second click while the check runs starts nothing.
-  f.updater.RzShapeButton1Click();
+  f.updater.CheckNow();
   EXPECT_EQ(f.fetcher.fetched.size(), 1u);
   f.downloads.Finish(platform::DownloadEnd::Complete, kReadme);
 
@@ -283,7 +283,7 @@ TEST(UpdaterTest, EveryDownloadThatEndsWithoutAnInstallLeavesNothing) {
       EXPECT_TRUE(f.installed.empty()) << c.what;
     }
     // The check can be repeated at once.
-    f.updater.RzShapeButton1Click();
+    f.updater.CheckNow();
     EXPECT_EQ(f.fetcher.fetched.size(), 2u) << c.what;
   }
 }

@@ -49,7 +49,7 @@ class BenchmarkUnderWineTest : public standin::testing::StandinTest {
     folders.SteamFolder = steam + "/";
     folders.GameModFolder = modFolder + "\\";
     folders.ResultsFolder = temp / "My results\\";
-    runners.cp.OnTerminate = [this](core::TJvCreateProcess& sender, std::uint32_t code) {
+    runners.cp.OnTerminate = [this](core::ProcessRunner& sender, std::uint32_t code) {
       sequencer.cpTerminate(sender, code);
     };
   }

@@ -18,7 +18,7 @@
 namespace tamsendor::win32 {
 namespace {
 
-using core::TJvCreateProcess;
+using core::ProcessRunner;
 using platform::ProcessPriority;
 using testing::ProgramsFolder;
 using testing::PumpUntil;
@@ -40,12 +40,12 @@ class Win32RunnerTest : public ::testing::Test {
 };
 
 TEST_F(Win32RunnerTest, NoticeOnTheUiThreadWithTheExitCodeAndRestartFromTheHandler) {
-  core::TJvCreateProcess cp(launcher, ProcessPriority::Idle);
+  core::ProcessRunner cp(launcher, ProcessPriority::Idle);
   cp.CommandLine = ProgramsFolder() + "sleeper.exe 7 50";
   std::vector<std::uint32_t> codes;
   bool onUiThread = true;
   const DWORD uiThread = GetCurrentThreadId();
-  cp.OnTerminate = [&](core::TJvCreateProcess& sender, std::uint32_t exitCode) {
+  cp.OnTerminate = [&](core::ProcessRunner& sender, std::uint32_t exitCode) {
     onUiThread = onUiThread && GetCurrentThreadId() == uiThread;
     codes.push_back(exitCode);
     if (codes.size() == 1) {
@@ -67,18 +67,18 @@ TEST_F(Win32RunnerTest, StartsTheProgramUnderAFolderWithBlanks) {
   // A decoy where Windows would look first for an unquoted path.
   InstallSleeper(temp.path(), "Program.exe");
 
-  core::TJvCreateProcess cp(launcher, ProcessPriority::Idle);
+  core::ProcessRunner cp(launcher, ProcessPriority::Idle);
   cp.CommandLine = folder + "\\sleeper.exe 42";
   cp.CurrentDirectory = folder + "\\";
   std::optional<std::uint32_t> code;
-  cp.OnTerminate = [&](core::TJvCreateProcess&, std::uint32_t exitCode) { code = exitCode; };
+  cp.OnTerminate = [&](core::ProcessRunner&, std::uint32_t exitCode) { code = exitCode; };
   cp.Run();
   ASSERT_TRUE(PumpUntil([&] { return code.has_value(); }));
   EXPECT_EQ(*code, 42u) << "the arguments must reach the program whole";
 }
 
 TEST_F(Win32RunnerTest, AMissingProgramRaisesTheSystemsError) {
-  core::TJvCreateProcess cp(launcher, ProcessPriority::Idle);
+  core::ProcessRunner cp(launcher, ProcessPriority::Idle);
   cp.CommandLine = temp / "Steam\\steam.exe -applaunch 420";
   try {
     cp.Run();
@@ -92,11 +92,11 @@ TEST_F(Win32RunnerTest, AMissingProgramRaisesTheSystemsError) {
 }
 
 TEST_F(Win32RunnerTest, WithoutWaitingItReturnsAndNeverNotifies) {
-  core::TJvCreateProcess cp2(launcher, ProcessPriority::Normal);
+  core::ProcessRunner cp2(launcher, ProcessPriority::Normal);
   cp2.WaitForTerminate = false;
   cp2.CommandLine = ProgramsFolder() + "sleeper.exe 0 10";
   int notices = 0;
-  cp2.OnTerminate = [&](core::TJvCreateProcess&, std::uint32_t) { ++notices; };
+  cp2.OnTerminate = [&](core::ProcessRunner&, std::uint32_t) { ++notices; };
   cp2.Run();
   PumpUntil([] { return false; }, 300);
   EXPECT_EQ(notices, 0);
@@ -105,7 +105,7 @@ TEST_F(Win32RunnerTest, WithoutWaitingItReturnsAndNeverNotifies) {
 TEST_F(Win32RunnerTest, ClosingWhileAProgramHangsDoesNotWait) {
   const ULONGLONG started = GetTickCount64();
   {
-    core::TJvCreateProcess cp(launcher, ProcessPriority::Idle);
+    core::ProcessRunner cp(launcher, ProcessPriority::Idle);
     cp.CommandLine = ProgramsFolder() + "sleeper.exe 0 2500";
     cp.Run();
   }

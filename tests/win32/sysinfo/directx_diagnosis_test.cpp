@@ -60,7 +60,7 @@ TEST(DirectXDiagnosisUnderWineTest, TheRealToolAndTheProvider) {
   int benchmarkStarts = 0;
   DirectXInformation information({registry, files, folders, provider, ui}, busy, runners.dxrun,
                                  [&] { ++benchmarkStarts; });
-  runners.dxrun.OnTerminate = [&](core::TJvCreateProcess&, std::uint32_t) {
+  runners.dxrun.OnTerminate = [&](core::ProcessRunner&, std::uint32_t) {
     information.dxrunTerminate();
   };
 
