@@ -3,17 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "app/main_controls.h"
-#include "app/main_form_layout.h"
+#include "app/main_window_models.h"
 #include "platform/ui_thread.h"
-#include "ui/laid_out_form.h"
 
 namespace tamsendor::testing {
 
-// The main window's controls, headless, made from the window's own layout and design and named
-// as the program names them. The engine options start at their first items, as a user who opened
-// the page would find them stored.
-struct BenchControls : ui::LaidOutForm, app::MainControls {
+// The main window's controls, headless, as the program makes them. The engine options start at
+// their first items, as a user who opened the page would find them stored.
+struct BenchControls : app::MainWindowModels {
   explicit BenchControls(platform::Timers& timers);
 
   // Ticks the rows, the custom size (when a text is given) and the run number.
@@ -21,9 +18,7 @@ struct BenchControls : ui::LaidOutForm, app::MainControls {
               const std::string& customHeight = "");
 };
 
-inline BenchControls::BenchControls(platform::Timers& timers)
-    : LaidOutForm("TForm1", app::MainFormLayout(), timers), MainControls(Form(), Controls()) {
-  app::ApplyMainFormDesign(Form(), Controls());
+inline BenchControls::BenchControls(platform::Timers& timers) : MainWindowModels(timers) {
   RefreshBox.SetItemIndex(0);
   HeapsizeBox.SetItemIndex(0);
   DXLevelBox.SetItemIndex(0);

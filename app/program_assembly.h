@@ -1,0 +1,103 @@
+#pragma once
+
+#include "app/app_services.h"
+#include "app/benchmark_stop.h"
+#include "app/close_clean_up.h"
+#include "app/game_folders.h"
+#include "app/heap_size_advice.h"
+#include "app/help_and_links.h"
+#include "app/main_controls.h"
+#include "app/main_window_models.h"
+#include "app/main_pages.h"
+#include "app/results_folder.h"
+#include "app/settings_controls.h"
+#include "app/settings_store.h"
+#include "app/settings_writers.h"
+#include "app/splash.h"
+#include "app/window_lifecycle.h"
+#include "bench/benchmark_start.h"
+#include "core/folders.h"
+#include "core/process_runner.h"
+#include "bench/resolution_launcher.h"
+#include "bench/run_sequencer.h"
+#include "gameconfig/autoexec_files.h"
+#include "gameconfig/demo_installer.h"
+#include "gameconfig/game_preparation.h"
+#include "gameconfig/game_recovery.h"
+#include "gameconfig/game_settings.h"
+#include "report/result_collection.h"
+#include "sysinfo/directx_facts.h"
+#include "ui/application.h"
+
+namespace tamsendor::app {
+
+// The program's parts and the steps between them, without a window: given the operating
+// system's services and the main window's controls (as models), it owns every subsystem for the
+// whole program run and wires each control's event to the handler of the same name. A benchmark
+// goes from Run (StartBenchmark) through the report's header (WriteReportHeader) to its end
+// here. The main window builds one and adds only its windows; the tests build the same one.
+class ProgramAssembly {
+ public:
+  ProgramAssembly(ui::Application& application, MainWindowModels& window,
+                  const AppServices& services);
+  ProgramAssembly(const ProgramAssembly&) = delete;
+  ProgramAssembly& operator=(const ProgramAssembly&) = delete;
+
+  // The start-up: the splash for splashMs, then the rest of the start-up and the window.
+  void StartUp(std::uint32_t splashMs);
+  // After the DirectX facts are known: the game is prepared and the first resolution launched.
+  void StartBenchmark();
+  // The report starts with what the benchmark's start, the game's preparation and the DirectX
+  // diagnostic know of it.
+  void WriteReportHeader();
+
+  CloseCleanUp& CleanUp() { return cleanUp_; }
+  // After a crash, on the crash layer's thread: the game's files as before the benchmark.
+  bool PutGameBackAfterCrash() { return recovery_.PutGameBackAfterCrash(); }
+  const core::RunState& Progress() const { return sequencer_.Progress(); }
+  const sysinfo::DirectXFacts& DirectXFacts() const { return directx_.Facts(); }
+  const core::Folders& Folders() const { return folders_; }
+  const report::ResultCollection& Collection() const { return collection_; }
+  const Splash& StartUpSplash() const { return splash_; }
+  // The start-up has run to its end (or to a broken installation's stop) and the window shows.
+  bool StartedUp() const { return startedUp_; }
+
+ private:
+  // A broken installation stops the steps early; the window still opens.
+  void RunStartUpSteps();
+  void Connect();
+  void ConnectSettings();
+
+  AppServices services_;
+  bool startedUp_ = false;
+  MainControls& c_;
+  ui::ControlSet& controls_;
+  CloseCleanUp cleanUp_;
+  WindowLifecycle lifecycle_;
+  MainPages pages_;
+
+  core::Folders folders_;
+  core::ProcessRunners runners_;
+  sysinfo::DirectXInformation directx_;
+  gameconfig::GameRegistrySettings gameSettings_;
+  gameconfig::AutoexecFiles autoexec_;
+  gameconfig::DemoInstaller demos_;
+  gameconfig::GameRecovery recovery_;
+  gameconfig::GamePreparation preparation_;
+  bench::ResolutionLauncher launcher_;
+  report::ResultCollection collection_;
+  bench::RunSequencer sequencer_;
+  bench::BenchmarkStart start_;
+  SettingsStore store_;
+  SettingsWriters writers_;
+  HeapSizeAdvice heapAdvice_;
+  GameFolders games_;
+  ResultsFolderChoice results_;
+  HelpAndLinks links_;
+  BenchmarkStop stop_;
+  // Last, so it goes first: a program that ends during the splash never runs the rest of its
+  // start-up.
+  Splash splash_;
+};
+
+}  // namespace tamsendor::app
