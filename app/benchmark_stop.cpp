@@ -10,8 +10,8 @@ void BenchmarkStop::StopButtonClick() {
 bool BenchmarkStop::MayClose() {
   if (!sequencer_.Running())
     return true;
-  if (c_.MainWindow.SessionEnding()) {
-    StopNow();
+  if (mainWindow_.SessionEnding()) {
+    endBenchmark_(bench::BenchmarkEnd::SessionEnded);
     return true;
   }
   return AskAndStop();
@@ -22,16 +22,8 @@ bool BenchmarkStop::AskAndStop() {
     return false;
   // The benchmark may have ended while the question was up: then there is nothing to stop.
   if (sequencer_.Running())
-    StopNow();
+    endBenchmark_(bench::BenchmarkEnd::Stopped);
   return true;
-}
-
-void BenchmarkStop::StopNow() {
-  sequencer_.Stop();
-  recovery_.PutGameBack();
-  c_.BenchButton.SetEnabled(true);
-  c_.Panel2.SetVisible(false);
-  c_.StatusInfo.SetCaption("Benchmark stopped.");
 }
 
 }  // namespace tamsendor::app

@@ -1,29 +1,26 @@
 #pragma once
 
+#include <functional>
+
+#include "bench/benchmark_end.h"
 #include "bench/run_sequencer.h"
-#include "gameconfig/game_recovery.h"
 #include "platform/dialogs.h"
-#include "ui/button.h"
 #include "ui/form.h"
-#include "ui/label.h"
-#include "ui/panel.h"
-#include "ui/picture_button.h"
 
 namespace tamsendor::app {
 
-// The user's way to end a benchmark before its end: the game ends, the game's files go back as
-// at the end of a benchmark, and nothing is saved.
+// The user's way to end a benchmark before its end: asked first, then the benchmark ends as
+// stopped (the game ends, the game's files go back as at the end of a benchmark, and nothing is
+// saved).
 class BenchmarkStop {
  public:
-  struct Controls {
-    ui::Form& MainWindow;
-    ui::PictureButton& BenchButton;
-    ui::Panel& Panel2;
-    ui::Label& StatusInfo;
-  };
-  BenchmarkStop(const Controls& controls, platform::Dialogs& dialogs,
-                bench::RunSequencer& sequencer, gameconfig::GameRecovery& recovery)
-      : c_(controls), dialogs_(dialogs), sequencer_(sequencer), recovery_(recovery) {}
+  BenchmarkStop(ui::Form& mainWindow, platform::Dialogs& dialogs,
+                const bench::RunSequencer& sequencer,
+                std::function<void(bench::BenchmarkEnd)> endBenchmark)
+      : mainWindow_(mainWindow),
+        dialogs_(dialogs),
+        sequencer_(sequencer),
+        endBenchmark_(std::move(endBenchmark)) {}
 
   // Asks first; No leaves the benchmark running.
   void StopButtonClick();
@@ -35,12 +32,11 @@ class BenchmarkStop {
  private:
   // Asks, and stops on Yes; false on No.
   bool AskAndStop();
-  void StopNow();
 
-  Controls c_;
+  ui::Form& mainWindow_;
   platform::Dialogs& dialogs_;
-  bench::RunSequencer& sequencer_;
-  gameconfig::GameRecovery& recovery_;
+  const bench::RunSequencer& sequencer_;
+  std::function<void(bench::BenchmarkEnd)> endBenchmark_;
 };
 
 }  // namespace tamsendor::app

@@ -59,9 +59,7 @@ bench::LaunchControls MainControls::ForLaunch() const {
           .CusWidth = CusWidth,
           .CusHeight = CusHeight,
           .Label21 = Label21,
-          .StatusInfo = StatusInfo,
-          .BenchButton = BenchButton,
-          .ProgressPanel = Panel2};
+          .StatusInfo = StatusInfo};
 }
 
 bench::ProgressControls MainControls::ForProgress() const {
@@ -89,9 +87,7 @@ bench::StartControls MainControls::ForStart() const {
 }
 
 report::CollectionControls MainControls::ForCollection() const {
-  return {.ProgressPanel = Panel2,
-          .BenchButton = BenchButton,
-          .StatusInfo = StatusInfo,
+  return {.StatusInfo = StatusInfo,
           .NoteEdit = NoteEdit,
           .CusWidth = CusWidth,
           .CusHeight = CusHeight,

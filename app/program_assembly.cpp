@@ -1,6 +1,7 @@
 #include "app/program_assembly.h"
 
 #include "app/start_up_colors.h"
+#include "core/event_trail.h"
 #include "core/product_key.h"
 #include "core/steam_key.h"
 #include "gameconfig/user_sid.h"
@@ -26,15 +27,15 @@ ProgramAssembly::ProgramAssembly(ui::Application& application, MainWindowModels&
                 autoexec_, demos_),
       preparation_(folders_, services.files, services.dialogs, autoexec_, demos_, gameSettings_),
       launcher_(c_.ForLaunch(), folders_, runners_.cp),
-      collection_(
-          c_.ForCollection(),
-          {services.files, services.dialogs, services.fileDialogs, services.opener, services.clock,
-           services.host, services.probes},
-          folders_,
-          {[this] { autoexec_.RestoreAutoexec(); }, [this] { recovery_.CleanUpAfterBenchmark(); }}),
-      sequencer_(launcher_, c_.ForProgress(), services.processes, services.placement,
-                 services.timers, services.taskbar,
-                 [this](const core::RunState& progress) { collection_.CollectResults(progress); }),
+      collection_(c_.ForCollection(),
+                  {services.files, services.dialogs, services.fileDialogs, services.opener,
+                   services.clock, services.host, services.probes},
+                  folders_),
+      sequencer_(
+          launcher_, c_.ForProgress(), services.processes, services.placement, services.timers,
+          services.taskbar,
+          [this](const core::RunState& progress) { collection_.CollectResults(progress); },
+          [this](bench::BenchmarkEnd how) { EndBenchmark(how); }),
       start_(
           c_.ForStart(),
           {services.files, services.processes, services.registry, services.dialogs, services.clock},
@@ -45,7 +46,8 @@ ProgramAssembly::ProgramAssembly(ui::Application& application, MainWindowModels&
                return std::nullopt;
              return demos_.DemoName();
            },
-           [this] { WriteReportHeader(); }}),
+           [this] { WriteReportHeader(); },
+           [this](bench::BenchmarkEnd how) { EndBenchmark(how); }}),
       store_(services.registry, services.files, c_.ForSettings()),
       writers_(services.registry, c_.ForSettings()),
       heapAdvice_(services.registry, services.dialogs, services.host,
@@ -57,8 +59,8 @@ ProgramAssembly::ProgramAssembly(ui::Application& application, MainWindowModels&
                 services.dialogs, services.folders},
                c_.ResEdit, folders_),
       links_(services.files, services.dialogs, services.opener, folders_),
-      stop_({c_.MainWindow, c_.BenchButton, c_.Panel2, c_.StatusInfo}, services.dialogs, sequencer_,
-            recovery_),
+      stop_(c_.MainWindow, services.dialogs, sequencer_,
+            [this](bench::BenchmarkEnd how) { EndBenchmark(how); }),
       splash_(application, services.timers) {
   Connect();
 }
@@ -69,6 +71,40 @@ void ProgramAssembly::WriteReportHeader() {
                                  autoexec_.DetailLevelName(), directX.CardName,
                                  directX.DisplayMemory, directX.DriverVersion, directX.Sound,
                                  start_.IsoStamp(), services_.program.FileVersion()});
+}
+
+void ProgramAssembly::EndBenchmark(bench::BenchmarkEnd how) {
+  using bench::BenchmarkEnd;
+  switch (how) {
+    case BenchmarkEnd::NotStarted:
+      break;  // nothing of the game's was touched, or its preparation put everything back
+    case BenchmarkEnd::Finished:
+      collection_.SaveReport();
+      autoexec_.RestoreAutoexec();
+      collection_.ShowReport();
+      break;
+    case BenchmarkEnd::Stopped:
+    case BenchmarkEnd::SessionEnded:
+      sequencer_.Stop();
+      recovery_.PutGameBack();
+      c_.StatusInfo.SetCaption("Benchmark stopped.");
+      break;
+    case BenchmarkEnd::LaunchFailed:
+      recovery_.PutGameBack();
+      break;
+  }
+  // Whichever way it ended, only here: Run again, the progress gone.
+  c_.BenchButton.SetEnabled(true);
+  c_.Panel2.SetVisible(false);
+  sequencer_.ProgressView().BenchmarkEnded();
+  core::ProgramTrail().SetActivity("idle");
+  // Told last, once the game's folder is as the user left it.
+  if (how == BenchmarkEnd::Finished) {
+    recovery_.CleanUpAfterBenchmark();
+    collection_.TellOutcome();
+  } else if (how == BenchmarkEnd::LaunchFailed) {
+    collection_.LaunchFailed(sequencer_.Progress());
+  }
 }
 
 void ProgramAssembly::StartUp(std::uint32_t splashMs) {
@@ -142,8 +178,7 @@ void ProgramAssembly::Connect() {
   };
   launcher_.OnLaunchFailed = [this](std::string_view tag) {
     sequencer_.LaunchFailed(tag);
-    recovery_.PutGameBack();
-    collection_.LaunchFailed(sequencer_.Progress());
+    EndBenchmark(bench::BenchmarkEnd::LaunchFailed);
   };
   // A close before the start-up has loaded the stored choices ends the program without the
   // clean-up, which would store the design defaults over the user's choices.

@@ -15,6 +15,7 @@
 #include "app/settings_writers.h"
 #include "app/splash.h"
 #include "app/window_lifecycle.h"
+#include "bench/benchmark_end.h"
 #include "bench/benchmark_start.h"
 #include "core/folders.h"
 #include "core/process_runner.h"
@@ -50,6 +51,9 @@ class ProgramAssembly {
   // The report starts with what the benchmark's start, the game's preparation and the DirectX
   // diagnostic know of it.
   void WriteReportHeader();
+  // Every way a benchmark ends comes here: what that way does (the report saved and shown, the
+  // game ended, the game's files put back), then the one place that shows the end.
+  void EndBenchmark(bench::BenchmarkEnd how);
 
   CloseCleanUp& CleanUp() { return cleanUp_; }
   // After a crash, on the crash layer's thread: the game's files as before the benchmark.

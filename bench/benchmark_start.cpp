@@ -63,7 +63,7 @@ void BenchmarkStart::OfferToStartSteam() {
   } else {
     c_.StatusInfo.SetCaption("Please RUN the Steam (online or offline) before bench.");
   }
-  c_.BenchButton.SetEnabled(true);
+  steps_.EndBenchmark(BenchmarkEnd::NotStarted);
 }
 
 void BenchmarkStart::StoreRunCount() {
@@ -84,8 +84,7 @@ void BenchmarkStart::StartBenchmark() {
 
   if (progress.ChosenCount < 1) {
     s_.dialogs.ShowMessage("Please, choose a resolution of Half-Life 2 Episode Two.");
-    c_.BenchButton.SetEnabled(true);
-    c_.ProgressPanel.SetVisible(false);
+    steps_.EndBenchmark(BenchmarkEnd::NotStarted);
     return;
   }
 
@@ -96,8 +95,7 @@ void BenchmarkStart::StartBenchmark() {
 
   std::optional<std::string> demoName = steps_.PrepareGame();
   if (!demoName) {
-    c_.BenchButton.SetEnabled(true);
-    c_.ProgressPanel.SetVisible(false);
+    steps_.EndBenchmark(BenchmarkEnd::NotStarted);
     return;
   }
 

@@ -6,6 +6,7 @@
 
 #include "core/folders.h"
 #include "core/process_runner.h"
+#include "bench/benchmark_end.h"
 #include "bench/resolution_launcher.h"
 #include "bench/run_sequencer.h"
 #include "platform/dialogs.h"
@@ -61,6 +62,8 @@ struct BenchmarkSteps {
   std::function<std::optional<std::string>()> PrepareGame;
   // Starts the report with the machine's description.
   std::function<void()> WriteReportHeader;
+  // A start refused before any launch ends there.
+  std::function<void(BenchmarkEnd)> EndBenchmark;
 };
 
 // From a press of Run to the first game launch.

@@ -68,8 +68,6 @@ void ResolutionLauncher::Launch(std::string_view tag, std::string_view width,
     cp_.Run();
   } catch (const platform::OsError&) {
     c_.StatusInfo.SetCaption(std::string(errorText));
-    c_.BenchButton.SetEnabled(true);
-    c_.ProgressPanel.SetVisible(false);
     if (OnLaunchFailed)
       OnLaunchFailed(tag);
   }

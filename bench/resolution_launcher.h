@@ -25,8 +25,6 @@ struct LaunchControls {
   ui::Edit& CusHeight;
   ui::Label& Label21;
   ui::Label& StatusInfo;
-  ui::Control& BenchButton;
-  ui::Panel& ProgressPanel;
 };
 
 // `LaunchResolution`: one member per table row plus the custom member, driven by the table. A

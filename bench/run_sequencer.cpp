@@ -63,7 +63,6 @@ void RunSequencer::Ended() {
     timers_.Cancel(*pending_);
   pending_.reset();
   running_ = false;
-  progressView_.BenchmarkEnded();
 }
 
 void RunSequencer::cpTerminate(core::ProcessRunner&, std::uint32_t) {
@@ -93,7 +92,6 @@ void RunSequencer::Stop() {
   Ended();
   const int ended = EndGame(processes_);
   core::ProgramTrail().Add("benchmark stopped; games ended: " + std::to_string(ended));
-  core::ProgramTrail().SetActivity("idle");
 }
 
 void RunSequencer::LaunchFailed(std::string_view tag) {
@@ -101,7 +99,6 @@ void RunSequencer::LaunchFailed(std::string_view tag) {
   state_.GameSeen = false;
   Ended();
   core::ProgramTrail().Add("the launch could not start: " + launcher_.LaunchLine());
-  core::ProgramTrail().SetActivity("idle");
 }
 
 void RunSequencer::WaitForGameExit() {
@@ -125,6 +122,7 @@ void RunSequencer::AfterGameExit() {
   if (member < 0) {
     // Not a resolution of ours: nothing further runs.
     Ended();
+    EndBenchmark_(BenchmarkEnd::Finished);
     return;
   }
 
@@ -145,11 +143,11 @@ void RunSequencer::AfterGameExit() {
     state_.RunsDone = 0;
     Launch(member + 1);
   } else {
-    // The last run of the last resolution: the collection finishes the benchmark, and a close
-    // during its messages has no benchmark left to stop.
+    // The last run of the last resolution: a close during the end's messages has no benchmark
+    // left to stop.
     Ended();
     Collect();
-    core::ProgramTrail().SetActivity("idle");
+    EndBenchmark_(BenchmarkEnd::Finished);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "bench/benchmark_end.h"
 #include "bench/benchmark_progress.h"
 #include "bench/resolution_launcher.h"
 #include "core/process_runner.h"
@@ -19,9 +20,9 @@ namespace tamsendor::bench {
 // Carries a benchmark from one game run to the next. After `cp` reports that the launch ended it
 // lets the game settle for 30 s, polls every 5 s until no game process runs, waits 1 s more, has
 // the run collected, and then runs the same resolution again, moves on to the next chosen one,
-// or lets the collection finish the benchmark. The waits are timers, so the window stays
-// responsive and can be closed while a game hangs. It keeps the run progress (`RunState`), which
-// the collection is shown at every call.
+// or, after the last run, ends the benchmark as finished. The waits are timers, so the window
+// stays responsive and can be closed while a game hangs. It keeps the run progress (`RunState`),
+// which the collection is shown at every call.
 class RunSequencer {
  public:
   static constexpr std::uint32_t kSettleMs = 30000;
@@ -34,13 +35,15 @@ class RunSequencer {
   RunSequencer(ResolutionLauncher& launcher, const ProgressControls& controls,
                platform::ProcessTable& processes, platform::WindowPlacement& placement,
                platform::Timers& timers, platform::TaskbarProgress& taskbar,
-               std::function<void(const core::RunState&)> CollectResults)
+               std::function<void(const core::RunState&)> CollectResults,
+               std::function<void(BenchmarkEnd)> EndBenchmark)
       : launcher_(launcher),
         processes_(processes),
         placement_(placement),
         timers_(timers),
         progressView_(controls, timers, taskbar),
-        CollectResults_(std::move(CollectResults)) {}
+        CollectResults_(std::move(CollectResults)),
+        EndBenchmark_(std::move(EndBenchmark)) {}
   ~RunSequencer();
   RunSequencer(const RunSequencer&) = delete;
   RunSequencer& operator=(const RunSequencer&) = delete;
@@ -70,9 +73,10 @@ class RunSequencer {
   // From the first launch to the last collection, a stop or a launch that could not start.
   bool Running() const { return running_; }
   // The user stopped the benchmark: the game ends, no wait of the benchmark runs afterwards, and
-  // no run is collected.
+  // no run is collected. What shows the end is the caller's.
   void Stop();
-  // The launch of the resolution with `tag` could not start: the benchmark ends there.
+  // The launch of the resolution with `tag` could not start: no wait runs afterwards. What shows
+  // the end is the caller's.
   void LaunchFailed(std::string_view tag);
 
  private:
@@ -95,6 +99,7 @@ class RunSequencer {
   platform::Timers& timers_;
   BenchmarkProgress progressView_;
   std::function<void(const core::RunState&)> CollectResults_;
+  std::function<void(BenchmarkEnd)> EndBenchmark_;
   std::optional<platform::TimerId> pending_;
 };
 

@@ -110,9 +110,6 @@ void ResultCollection::CollectResults(const core::RunState& progress) {
     twinResolution.ResultText = outcome.Score;
     twinResolution.Result = RunFps_;
   }
-
-  if (progress.FinishedCount == progress.ChosenCount)
-    FinishBenchmark();
 }
 
 std::optional<NoResult> ResultCollection::TakeRunResult(const core::RunState& progress,
@@ -182,51 +179,51 @@ BlockSettings ResultCollection::CurrentSettings() const {
           c_.FastZBox.Checked(), c_.ColorCorrBox.Checked()};
 }
 
-void ResultCollection::FinishBenchmark() {
+void ResultCollection::SaveReport() {
   if (const std::vector<SummaryRow> summary = SummaryRows(twin_); summary.size() > 1)
     AppendSummary(lines_, summary);
   AppendFooter(lines_);
 
   // Only this benchmark's own runs count: a score left from an earlier benchmark must not make
   // an empty report pass for a result. A report missing a resolution would read as complete.
-  const bool scored = scores_.BenchmarkScoredRuns > 0 && outcomes_.EveryResolutionScored();
-  const std::string fileName = "result_" + facts_.FileStamp + ".htm";
+  ending_ = {};
+  ending_.scored = scores_.BenchmarkScoredRuns > 0 && outcomes_.EveryResolutionScored();
+  ending_.fileName = "result_" + facts_.FileStamp + ".htm";
   std::string reportPath;
-  std::string failure;
-  if (scored) {
-    const std::string path = folders_.ResultsFolder + fileName;
+  if (ending_.scored) {
+    const std::string path = folders_.ResultsFolder + ending_.fileName;
     if (const platform::FileResult saved = s_.files.WriteBytes(path, ReportBytes(lines_))) {
       reportPath = path;
     } else {
-      failure = NotSavedMessage(path, saved.reason);
+      ending_.failure = NotSavedMessage(path, saved.reason);
     }
   }
   ReportPath_ = reportPath;
   // Every run completed when the save failed: the benchmark was not aborted.
-  c_.StatusInfo.SetCaption(!scored ? kAborted : reportPath.empty() ? kNotSaved : kSucceeded);
+  c_.StatusInfo.SetCaption(!ending_.scored      ? kAborted
+                           : reportPath.empty() ? kNotSaved
+                                                : kSucceeded);
 
   // The twin only beside a saved report, and after it: the page is what the user must not lose.
-  std::string twinFailure;
   if (!reportPath.empty())
-    twinFailure = SaveTwin(reportPath);
+    ending_.twinFailure = SaveTwin(reportPath);
+}
 
-  steps_.RestoreAutoexec();
-  if (!reportPath.empty())
-    failure = OpenReport(reportPath);
-  c_.BenchButton.SetEnabled(true);
-  c_.ProgressPanel.SetVisible(false);
-  steps_.CleanUpAfterBenchmark();
+void ResultCollection::ShowReport() {
+  if (!ReportPath_.empty())
+    ending_.failure = OpenReport(ReportPath_);
+}
 
-  // Told last, once the game's folder is as the user left it.
+void ResultCollection::TellOutcome() {
   if (outcomes_.AnyFailed())
     s_.dialogs.ShowMessage(
-        outcomes_.Message(scored ? "" : "not every resolution has a run with a result"));
-  if (!failure.empty())
-    s_.dialogs.ShowMessage(failure);
-  if (!twinFailure.empty())
-    s_.dialogs.ShowMessage(twinFailure);
-  if (scored && reportPath.empty())
-    SaveReportElsewhere(fileName);
+        outcomes_.Message(ending_.scored ? "" : "not every resolution has a run with a result"));
+  if (!ending_.failure.empty())
+    s_.dialogs.ShowMessage(ending_.failure);
+  if (!ending_.twinFailure.empty())
+    s_.dialogs.ShowMessage(ending_.twinFailure);
+  if (ending_.scored && ReportPath_.empty())
+    SaveReportElsewhere(ending_.fileName);
 }
 
 void ResultCollection::SaveReportElsewhere(const std::string& fileName) {

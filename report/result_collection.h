@@ -27,8 +27,6 @@
 namespace tamsendor::report {
 
 struct CollectionControls {
-  ui::Panel& ProgressPanel;
-  ui::Control& BenchButton;
   ui::Label& StatusInfo;
   ui::Edit& NoteEdit;
   ui::Edit& CusWidth;
@@ -68,28 +66,26 @@ struct BenchmarkFacts {
   std::string ProgramVersion;  // "1.2.0.0"
 };
 
-// What the game configuration does when a benchmark ends.
-struct FinishingSteps {
-  // Puts the user's autoexec.cfg back; one that fails stays to be done at the next close or
-  // benchmark.
-  std::function<void()> RestoreAutoexec;
-  // Records that the benchmark completed and removes the shipped demos from the game.
-  std::function<void()> CleanUpAfterBenchmark;
-};
-
 // The report of one benchmark: its header when the benchmark starts, each run's score as the run
-// ends, and at the end the saved page, opened in the user's browser. The page is kept in memory
-// until then; nothing is written to disk before the end.
+// ends, and when the benchmark has finished the saved page and its twin, opened in the user's
+// browser. The page is kept in memory until then; nothing is written to disk before the end.
 class ResultCollection {
  public:
   ResultCollection(const CollectionControls& controls, const CollectionServices& services,
-                   const core::Folders& folders, FinishingSteps steps)
-      : c_(controls), s_(services), folders_(folders), steps_(std::move(steps)) {}
+                   const core::Folders& folders)
+      : c_(controls), s_(services), folders_(folders) {}
 
   // Starts a new report with the machine's description and the note.
   void WriteReportHeader(const BenchmarkFacts& facts);
   // Called after every game exit, once the run counters are up to date.
   void CollectResults(const core::RunState& progress);
+  // The benchmark has finished, in three steps with the game's clean-up between them: the page
+  // and its twin are saved (the status line says how it went), then shown in the user's
+  // browser, and last the user is told what failed, and asked for another place when the page
+  // could not be saved.
+  void SaveReport();
+  void ShowReport();
+  void TellOutcome();
   // The launch of the run after those `progress` counts could not start, and the benchmark ended
   // there: the user is told which runs gave no result, with the scores of those that did.
   void LaunchFailed(const core::RunState& progress);
@@ -112,7 +108,6 @@ class ResultCollection {
   // The run `run` of the resolution now running, with its score or the reason it has none.
   RunOutcome Outcome(const core::RunState& progress, int run,
                      std::optional<NoResult> failure) const;
-  void FinishBenchmark();
   // Offers the user a place of their choice for a report its folder would not take.
   void SaveReportElsewhere(const std::string& fileName);
   // Writes the twin of the report saved at `reportPath` beside it; the message for the user when
@@ -124,7 +119,6 @@ class ResultCollection {
   CollectionControls c_;
   CollectionServices s_;
   const core::Folders& folders_;
-  FinishingSteps steps_;
   BenchmarkFacts facts_;
   ReportLines lines_;
   ScoreState scores_;
@@ -135,6 +129,13 @@ class ResultCollection {
   double RunFps_ = 0;
   bool HeadingWritten_ = false;  // the current resolution's heading is in the report
   std::string ReportPath_;
+  // What the end's steps hand on to the last one.
+  struct Ending {
+    bool scored = false;
+    std::string fileName;
+    std::string failure;      // the page could not be saved or opened
+    std::string twinFailure;  // the twin could not be saved
+  } ending_;
 };
 
 }  // namespace tamsendor::report

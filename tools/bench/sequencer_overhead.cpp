@@ -10,8 +10,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/main_controls.h"
-#include "app/main_form_layout.h"
+#include "app/main_window_models.h"
 #include "bench/benchmark_start.h"
 #include "bench/run_sequencer.h"
 #include "platform/win32/text.h"
@@ -19,7 +18,6 @@
 #include "platform/win32/win32_processes.h"
 #include "platform/win32/win32_taskbar_progress.h"
 #include "platform/win32/win32_ui_thread.h"
-#include "ui/laid_out_form.h"
 #include "quiet_services.h"
 #include "platform/scaled_timers.h"
 
@@ -81,9 +79,7 @@ int wmain(int argc, wchar_t** argv) {
   benchmarks::NoWindow placement;
   benchmarks::FixedClock clock;
   // The main window's controls, headless, with the rows and the run count chosen.
-  ui::LaidOutForm window("TForm1", app::MainFormLayout(), ui);
-  app::ApplyMainFormDesign(window.Form(), window.Controls());
-  const app::MainControls controls(window.Form(), window.Controls());
+  const app::MainWindowModels controls(ui);
   for (const int row : kRows)
     controls.res.SetItemChecked(row, true);
   controls.RunNumberBox.SetItemIndex(kRuns - 1);
@@ -98,11 +94,9 @@ int wmain(int argc, wchar_t** argv) {
   std::vector<double> overheads;
   bool finished = false;
   win32::Win32TaskbarProgress taskbar;
-  bench::RunSequencer sequencer(resolutions, controls.ForProgress(), processes, placement, timers,
-                                taskbar, [&](const core::RunState& progress) {
-                                  if (progress.FinishedCount == progress.ChosenCount)
-                                    finished = true;
-                                });
+  bench::RunSequencer sequencer(
+      resolutions, controls.ForProgress(), processes, placement, timers, taskbar,
+      [](const core::RunState&) {}, [&](bench::BenchmarkEnd) { finished = true; });
   runners.cp.OnTerminate = [&](core::ProcessRunner& sender, std::uint32_t code) {
     sequencer.cpTerminate(sender, code);
   };
@@ -111,7 +105,8 @@ int wmain(int argc, wchar_t** argv) {
   bench::BenchmarkStart start(controls.ForStart(), {files, processes, registry, dialogs, clock},
                               folders, runners.cp2, resolutions, sequencer,
                               {[] { return true; }, [&] { start.StartBenchmark(); },
-                               [] { return std::optional<std::string>("qordemo1"); }, [] {}});
+                               [] { return std::optional<std::string>("qordemo1"); }, [] {},
+                               [&](bench::BenchmarkEnd) { finished = true; }});
   sequencer.SetRunCount(kRuns);
   start.StartBenchmark();
 

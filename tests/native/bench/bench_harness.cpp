@@ -19,13 +19,15 @@ BenchHarness::BenchHarness()
                  return std::nullopt;
                return "qordemo1";
              },
-             [this] { writeHeader(); }}) {
-  collect = [this](const core::RunState& progress) {
-    Record(progress);
-    if (progress.FinishedCount == progress.ChosenCount) {
-      Panel2.SetVisible(false);
-      BenchButton.SetEnabled(true);
-    }
+             [this] { writeHeader(); }, [this](BenchmarkEnd how) { end(how); }}) {
+  collect = [this](const core::RunState& progress) { Record(progress); };
+  end = [this](BenchmarkEnd how) {
+    ends.push_back(how);
+    if (how == BenchmarkEnd::Stopped || how == BenchmarkEnd::SessionEnded)
+      sequencer.Stop();
+    Panel2.SetVisible(false);
+    BenchButton.SetEnabled(true);
+    sequencer.ProgressView().BenchmarkEnded();
   };
   writeHeader = [this] { ++headerWrites; };
   registry.CreateKey(core::kProductRoot, std::string(core::kProductKey));

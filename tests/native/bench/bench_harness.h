@@ -81,10 +81,12 @@ class BenchHarness {
   bool prepareSucceeds = true;
   int headerWrites = 0;
 
-  // What happens at the run's end and at the report's start; by default the collection only
-  // records its call and ends the benchmark after the last run, and the header is counted.
+  // What happens at the run's end, at the report's start and at the benchmark's end; by default
+  // the collection only records its call, the header is counted, and the end is noted and shown.
   std::function<void(const core::RunState&)> collect;
   std::function<void()> writeHeader;
+  std::function<void(BenchmarkEnd)> end;
+  std::vector<BenchmarkEnd> ends;
 
   tamsendor::testing::SimulatedGame game{ui, launcher, processes};
 
@@ -103,7 +105,8 @@ class BenchHarness {
                          placement,
                          ui,
                          taskbar,
-                         [this](const core::RunState& progress) { collect(progress); }};
+                         [this](const core::RunState& progress) { collect(progress); },
+                         [this](BenchmarkEnd how) { end(how); }};
   BenchmarkStart start;
 
  private:

@@ -165,9 +165,10 @@ TEST(BenchmarkRunTest, ClosingWhileTheGameHangsLeavesNothingPending) {
   h.Choose({2}, 1);
   {
     // The main window's own sequencer, released when the window closes mid-benchmark.
-    RunSequencer closing(h.resolutions, h.controls.ForProgress(), h.processes, h.placement, h.ui,
-                         h.taskbar,
-                         [](const core::RunState&) { FAIL() << "no collection after the close"; });
+    RunSequencer closing(
+        h.resolutions, h.controls.ForProgress(), h.processes, h.placement, h.ui, h.taskbar,
+        [](const core::RunState&) { FAIL() << "no collection after the close"; },
+        [](BenchmarkEnd) { FAIL() << "no end after the close"; });
     h.cp.OnTerminate = [&](core::ProcessRunner& sender, std::uint32_t code) {
       closing.cpTerminate(sender, code);
     };
@@ -412,6 +413,7 @@ TEST(BenchmarkStartTest, AMissingSteamExeEndsTheBenchmarkWithTheRowsErrorText) {
       ++putBack;
       failedTag = tag;
       h.sequencer.LaunchFailed(tag);
+      h.end(BenchmarkEnd::LaunchFailed);
     };
     h.Choose({c.row}, 2);
     if (c.runsBeforeFailure > 0) {

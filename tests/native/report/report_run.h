@@ -54,6 +54,17 @@ struct ReportRun {
       h.Record(progress);
       collection.CollectResults(progress);
     };
+    const auto showEnd = h.end;
+    h.end = [this, showEnd](bench::BenchmarkEnd how) {
+      if (how != bench::BenchmarkEnd::Finished)
+        return showEnd(how);
+      collection.SaveReport();
+      steps.push_back("restore autoexec");
+      collection.ShowReport();
+      showEnd(how);
+      steps.push_back("clean up");
+      collection.TellOutcome();
+    };
     h.game.onGameExit = [this](std::size_t run) {
       if (run >= figures.size() || figures[run].empty())
         return;
@@ -86,11 +97,9 @@ struct ReportRun {
   fakes::FakeFileDialogs fileDialogs;
   std::vector<std::string> steps;
   std::vector<std::string> figures;
-  ResultCollection collection{
-      h.controls.ForCollection(),
-      {h.files, h.dialogs, fileDialogs, opener, h.clock, host, probes},
-      h.folders,
-      {[this] { steps.push_back("restore autoexec"); }, [this] { steps.push_back("clean up"); }}};
+  ResultCollection collection{h.controls.ForCollection(),
+                              {h.files, h.dialogs, fileDialogs, opener, h.clock, host, probes},
+                              h.folders};
 };
 
 }  // namespace tamsendor::report::testing

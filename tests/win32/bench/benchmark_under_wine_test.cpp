@@ -59,8 +59,19 @@ class BenchmarkUnderWineTest : public standin::testing::StandinTest {
     collected.push_back({progress.CurrentTag, progress.RunsDone, progress.FinishedCount,
                          files.ReadBytes(results).value_or("")});
     collection.CollectResults(progress);
-    if (progress.FinishedCount == progress.ChosenCount)
-      finished = true;
+  }
+
+  // The end of the benchmark the test waits for; a start that was refused (Steam offered) is not.
+  void End(BenchmarkEnd how) {
+    if (how == BenchmarkEnd::NotStarted)
+      return;
+    if (how == BenchmarkEnd::Finished) {
+      collection.SaveReport();
+      collection.ShowReport();
+      collection.TellOutcome();
+    }
+    sequencer.ProgressView().BenchmarkEnded();
+    finished = true;
   }
 
   win32::Win32UiThread ui;
@@ -85,8 +96,7 @@ class BenchmarkUnderWineTest : public standin::testing::StandinTest {
   bool finished = false;
   report::ResultCollection collection{controls.ForCollection(),
                                       {files, dialogs, fileDialogs, opener, clock, host, probes},
-                                      folders,
-                                      {[] {}, [] {}}};
+                                      folders};
   fakes::FakeTaskbarProgress taskbar;
   RunSequencer sequencer{resolutions,
                          controls.ForProgress(),
@@ -94,7 +104,8 @@ class BenchmarkUnderWineTest : public standin::testing::StandinTest {
                          placement,
                          timers,
                          taskbar,
-                         [this](const core::RunState& progress) { Collect(progress); }};
+                         [this](const core::RunState& progress) { Collect(progress); },
+                         [this](BenchmarkEnd how) { End(how); }};
   BenchmarkStart start{
       controls.ForStart(),
       {files, processes, registry, dialogs, clock},
@@ -108,7 +119,8 @@ class BenchmarkUnderWineTest : public standin::testing::StandinTest {
          collection.WriteReportHeader({start.FileStamp(), start.DisplayStamp(), "Korvalin demo 1",
                                        "Maximum", "", "indeterminable", "", "", start.IsoStamp(),
                                        "1.2.0.0"});
-       }}};
+       },
+       [this](BenchmarkEnd how) { End(how); }}};
 };
 
 TEST_F(BenchmarkUnderWineTest, TwoResolutionsTwoRunsEach) {
