@@ -89,8 +89,6 @@ bench::StartControls MainControls::ForStart() const {
 report::CollectionControls MainControls::ForCollection() const {
   return {.StatusInfo = StatusInfo,
           .NoteEdit = NoteEdit,
-          .CusWidth = CusWidth,
-          .CusHeight = CusHeight,
           .HDRBox = HDRBox,
           .HeapsizeBox = HeapsizeBox,
           .MBlurBox = MBlurBox,

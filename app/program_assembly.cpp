@@ -176,8 +176,8 @@ void ProgramAssembly::Connect() {
   runners_.dxrun.OnTerminate = [this](core::ProcessRunner&, std::uint32_t) {
     directx_.dxrunTerminate();
   };
-  launcher_.OnLaunchFailed = [this](std::string_view tag) {
-    sequencer_.LaunchFailed(tag);
+  launcher_.OnLaunchFailed = [this](const core::Resolution& resolution) {
+    sequencer_.LaunchFailed(resolution);
     EndBenchmark(bench::BenchmarkEnd::LaunchFailed);
   };
   // A close before the start-up has loaded the stored choices ends the program without the

@@ -79,6 +79,7 @@ void BenchmarkStart::StoreRunCount() {
 
 void BenchmarkStart::StartBenchmark() {
   c_.MainWindow.Repaint();
+  launcher_.ChooseResolutions();
   sequencer_.BeginBenchmark(launcher_.ChosenCount());
   const core::RunState& progress = sequencer_.Progress();
 

@@ -1,18 +1,20 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "core/folders.h"
 #include "bench/launch_line.h"
 #include "core/process_runner.h"
+#include "core/resolution.h"
 #include "core/resolution_table.h"
 #include "ui/check_box.h"
 #include "ui/check_group.h"
 #include "ui/edit.h"
 #include "ui/form.h"
 #include "ui/label.h"
-#include "ui/panel.h"
 
 namespace tamsendor::bench {
 
@@ -28,8 +30,9 @@ struct LaunchControls {
 };
 
 // `LaunchResolution`: one member per table row plus the custom member, driven by the table. A
-// member whose row is not ticked hands over to the next row's; the member after row 8 is the
-// custom one. A started launch reports its end to `cp`'s OnTerminate.
+// member whose row was not ticked hands over to the next row's; the member after row 8 is the
+// custom one. The choices are taken once, when the benchmark starts (ChooseResolutions). A
+// started launch reports its end to `cp`'s OnTerminate.
 class ResolutionLauncher {
  public:
   static constexpr int kCustomMember = core::kResolutionRows;  // the member after row 8
@@ -40,10 +43,13 @@ class ResolutionLauncher {
 
   // What every launch of this benchmark passes the game: the engine options and the demo.
   void TakeLaunchChoices(const LaunchChoices& choices, std::string demoName);
+  // The benchmark's resolutions, as the rows and the custom size are chosen now; a custom size
+  // that is not two pixel counts is not chosen (it would put its text into the command line).
+  void ChooseResolutions();
   // The member for `member` (0-8 for the rows, kCustomMember for the custom size). Returns the
-  // tag of the resolution launched (also when the launch could not start), or empty text when
-  // no member launched.
-  std::string_view LaunchResolution(int member);
+  // resolution launched (also when the launch could not start), or nullptr when no member
+  // launched.
+  const core::Resolution* LaunchResolution(int member);
 
   // Whether a member would launch rather than hand over or do nothing.
   bool IsChosen(int member) const;
@@ -57,13 +63,13 @@ class ResolutionLauncher {
 
   // A launch that could not start ends the benchmark as a stopped one: the status keeps the
   // error, and whoever changed the game for the benchmark puts it back here.
-  std::function<void(std::string_view tag)> OnLaunchFailed;
+  std::function<void(const core::Resolution& resolution)> OnLaunchFailed;
 
  private:
-  void Launch(std::string_view tag, std::string_view width, std::string_view height,
-              std::string_view progressCaption, std::string_view errorText);
+  void Launch(const core::Resolution& resolution);
 
   LaunchControls c_;
+  std::array<std::optional<core::Resolution>, kCustomMember + 1> chosen_;
   LaunchFragments fragments_;
   std::string demoName_;  // the name given after "+timedemoquit"
   std::string LaunchLine_;

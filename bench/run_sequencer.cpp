@@ -44,10 +44,10 @@ void RunSequencer::Launch(int member) {
   state_.GameSeen = false;
   // Shown first: a launch that cannot start ends the benchmark before the call returns.
   progressView_.RunLaunched(state_);
-  const std::string_view tag = launcher_.LaunchResolution(member);
+  const core::Resolution* launched = launcher_.LaunchResolution(member);
   if (!running_)
     return;  // the launch failed, and the benchmark ended with it
-  state_.CurrentTag = tag;
+  state_.Current = launched != nullptr ? *launched : core::Resolution{};
   core::ProgramTrail().Add("launched: " + launcher_.LaunchLine());
 }
 
@@ -94,8 +94,8 @@ void RunSequencer::Stop() {
   core::ProgramTrail().Add("benchmark stopped; games ended: " + std::to_string(ended));
 }
 
-void RunSequencer::LaunchFailed(std::string_view tag) {
-  state_.CurrentTag = tag;
+void RunSequencer::LaunchFailed(const core::Resolution& resolution) {
+  state_.Current = resolution;
   state_.GameSeen = false;
   Ended();
   core::ProgramTrail().Add("the launch could not start: " + launcher_.LaunchLine());
@@ -118,7 +118,7 @@ void RunSequencer::Poll() {
 }
 
 void RunSequencer::AfterGameExit() {
-  const int member = ResolutionLauncher::MemberOfTag(state_.CurrentTag);
+  const int member = ResolutionLauncher::MemberOfTag(state_.Current.Tag);
   if (member < 0) {
     // Not a resolution of ours: nothing further runs.
     Ended();

@@ -75,9 +75,9 @@ class RunSequencer {
   // The user stopped the benchmark: the game ends, no wait of the benchmark runs afterwards, and
   // no run is collected. What shows the end is the caller's.
   void Stop();
-  // The launch of the resolution with `tag` could not start: no wait runs afterwards. What shows
-  // the end is the caller's.
-  void LaunchFailed(std::string_view tag);
+  // The launch of `resolution` could not start: no wait runs afterwards. What shows the end is
+  // the caller's.
+  void LaunchFailed(const core::Resolution& resolution);
 
  private:
   void Wait(std::uint32_t milliseconds, void (RunSequencer::*next)());

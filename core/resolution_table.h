@@ -12,7 +12,7 @@ struct ResolutionEntry {
   std::string_view Caption;      // the item's text ("×" is the multiplication sign)
   std::string_view ModeText;     // the display-mode text that offers the row
   std::string_view SettingName;  // the product-key value that stores the tick
-  std::string_view Tag;          // `CurrentTag` while the row runs
+  std::string_view Tag;          // `RunState::Current.Tag` while the row runs
   int Width;
   int Height;
   std::string_view ProgressCaption;  // `Label21` while the row runs

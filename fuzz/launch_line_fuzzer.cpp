@@ -341,6 +341,7 @@ struct LaunchingProgram {
   // Run: the game prepared, then each chosen resolution launched, each launch's Steam ended
   // before the next as the sequencer waits for it.
   void Run() {
+    launcher.ChooseResolutions();
     if (launcher.ChosenCount() < 1 || !preparation.PrepareGame())
       return;
     launcher.TakeLaunchChoices({controls.FastZBox.Checked(), controls.RefreshBox.ItemIndex(),

@@ -32,19 +32,11 @@ std::string Fixed(double value, int decimals, std::string_view decimalSeparator)
   return text;
 }
 
-std::string Heading(std::string_view tag, std::string_view customWidth,
-                    std::string_view customHeight) {
-  std::string size;
-  if (tag == core::CustomResolution::Tag) {
-    size = HtmlLatin1(customWidth) + " " + kTimes + " " + HtmlLatin1(customHeight) + " (Custom)";
-  } else if (const auto row = core::RowOfTag(tag)) {
-    const core::ResolutionEntry& entry = core::kResolutionTable[*row];
-    size = std::to_string(entry.Width) + kTimes + std::to_string(entry.Height) +
-           std::string(entry.ReportRemark);
-  } else {
-    size = HtmlLatin1(tag);
-  }
-  return "<BR><B><FONT size=5>Resolution: " + size + "</FONT></B><BR>";
+std::string Heading(const core::Resolution& resolution) {
+  // The user's own size is named with blanks around the sign, a row of the table without.
+  const std::string times = resolution.Custom ? std::string(" ") + kTimes + " " : kTimes;
+  return "<BR><B><FONT size=5>Resolution: " + std::to_string(resolution.Width) + times +
+         std::to_string(resolution.Height) + HtmlLatin1(resolution.Remark) + "</FONT></B><BR>";
 }
 
 std::string Switch(bool on) {
@@ -139,13 +131,13 @@ void AppendHeader(ReportLines& lines, const HeaderFacts& facts, std::string_view
   lines.push_back("<hr>");
 }
 
-void AppendResolutionBlock(ReportLines& lines, std::string_view tag, std::string_view customWidth,
-                           std::string_view customHeight, const BlockSettings& settings) {
+void AppendResolutionBlock(ReportLines& lines, const core::Resolution& resolution,
+                           const BlockSettings& settings) {
   auto setting = [](std::string_view label, std::string_view value) {
     return "<b>" + std::string(label) + ":</b> " + HtmlLatin1(value) + "<br>";
   };
   lines.insert(lines.end(), {
-                                Heading(tag, customWidth, customHeight),
+                                Heading(resolution),
                                 setting("Demo", settings.DemoCaption),
                                 setting("Detail", settings.DetailLevelName + " quality"),
                                 setting("High Dynamic Range", settings.HighDynamicRange),

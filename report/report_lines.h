@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/resolution.h"
 #include "platform/adapter_probes.h"
 
 namespace tamsendor::report {
@@ -50,10 +51,9 @@ struct BlockSettings {
 std::string MemoryLine(std::uint64_t bytes, std::string_view decimalSeparator);
 
 void AppendHeader(ReportLines& lines, const HeaderFacts& facts, std::string_view decimalSeparator);
-// The heading of the resolution with `tag` ("custom": the user's own width and height as typed)
-// and the ten settings lines.
-void AppendResolutionBlock(ReportLines& lines, std::string_view tag, std::string_view customWidth,
-                           std::string_view customHeight, const BlockSettings& settings);
+// The heading of the resolution and the ten settings lines.
+void AppendResolutionBlock(ReportLines& lines, const core::Resolution& resolution,
+                           const BlockSettings& settings);
 void AppendSingleRunScore(ReportLines& lines, std::string_view scoreText);
 void AppendRunScore(ReportLines& lines, std::string_view scoreText);
 void AppendAverage(ReportLines& lines, int average);

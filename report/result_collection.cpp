@@ -56,8 +56,7 @@ void ResultCollection::CollectResults(const core::RunState& progress) {
     scores_.ScoreTotal = 0;
     scores_.ScoredRuns = 0;
     HeadingWritten_ = false;
-    TwinResolution resolution =
-        ResolutionOfTag(progress.CurrentTag, c_.CusWidth.Text(), c_.CusHeight.Text());
+    TwinResolution resolution = TwinResolutionOf(progress.Current);
     resolution.Demo = facts_.DemoCaption;
     twin_.Resolutions.push_back(std::move(resolution));
   }
@@ -144,8 +143,7 @@ std::optional<NoResult> ResultCollection::TakeRunResult(const core::RunState& pr
   }
   if (!HeadingWritten_) {
     HeadingWritten_ = true;
-    AppendResolutionBlock(lines_, progress.CurrentTag, c_.CusWidth.Text(), c_.CusHeight.Text(),
-                          CurrentSettings());
+    AppendResolutionBlock(lines_, progress.Current, CurrentSettings());
   }
   scores_.ScoreValue = 0;
   if (progress.RunCount == 1) {
@@ -169,8 +167,7 @@ RunOutcome ResultCollection::Outcome(const core::RunState& progress, int run,
                                      std::optional<NoResult> failure) const {
   // The engine's own figure comes with its blanks.
   const std::string_view score = failure ? std::string_view() : text::TrimBlanks(scores_.ScoreText);
-  return {ResolutionName(progress.CurrentTag, c_.CusWidth.Text(), c_.CusHeight.Text()), run,
-          progress.RunCount, std::string(score), failure};
+  return {progress.Current.Name, run, progress.RunCount, std::string(score), failure};
 }
 
 BlockSettings ResultCollection::CurrentSettings() const {

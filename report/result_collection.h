@@ -29,8 +29,6 @@ namespace tamsendor::report {
 struct CollectionControls {
   ui::Label& StatusInfo;
   ui::Edit& NoteEdit;
-  ui::Edit& CusWidth;
-  ui::Edit& CusHeight;
   ui::ComboBox& HDRBox;
   ui::ComboBox& HeapsizeBox;
   ui::ComboBox& MBlurBox;

@@ -1,7 +1,6 @@
 #include "report/results_twin.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "core/resolution_table.h"
 #include "report/run_outcomes.h"
@@ -16,16 +15,6 @@ using json::Value;
 // Without the blanks around it, which the page does not show either.
 Value Text(std::string_view text) {
   return Value::String(std::string(text::TrimBlanks(text)));
-}
-
-// A width or height as the user typed it: digits only, and a size a screen can have.
-std::optional<int> PixelCount(std::string_view typed) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), value);
-  if (typed.empty() || error != std::errc() || end != typed.data() + typed.size() || value <= 0 ||
-      typed.front() == '+' || typed.front() == '-')
-    return std::nullopt;
-  return value;
 }
 
 Value OptionalNumber(std::optional<double> number) {
@@ -121,19 +110,13 @@ Value Resolution(const TwinResolution& resolution) {
 
 }  // namespace
 
-TwinResolution ResolutionOfTag(std::string_view tag, std::string_view customWidth,
-                               std::string_view customHeight) {
-  TwinResolution resolution;
-  resolution.Name = ResolutionName(tag, customWidth, customHeight);
-  if (const auto row = core::RowOfTag(tag)) {
-    resolution.Width = core::kResolutionTable[*row].Width;
-    resolution.Height = core::kResolutionTable[*row].Height;
-  } else {
-    resolution.Custom = true;
-    resolution.Width = PixelCount(customWidth);
-    resolution.Height = PixelCount(customHeight);
-  }
-  return resolution;
+TwinResolution TwinResolutionOf(const core::Resolution& resolution) {
+  TwinResolution twin;
+  twin.Name = resolution.Name;
+  twin.Width = resolution.Width;
+  twin.Height = resolution.Height;
+  twin.Custom = resolution.Custom;
+  return twin;
 }
 
 json::Value TwinDocument(const ResultsTwin& twin) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/resolution.h"
 #include "json/json_value.h"
 #include "report/report_lines.h"
 
@@ -24,7 +25,7 @@ struct TwinRun {
 };
 
 struct TwinResolution {
-  std::string Name;  // ResolutionName, UTF-8
+  std::string Name;  // core::Resolution::Name, UTF-8
   // Pixels; a custom size the user typed that is no whole number has none.
   std::optional<int> Width;
   std::optional<int> Height;
@@ -46,9 +47,8 @@ struct ResultsTwin {
   std::vector<TwinResolution> Resolutions;
 };
 
-// The size of the resolution with `tag`, as ResolutionName names it.
-TwinResolution ResolutionOfTag(std::string_view tag, std::string_view customWidth,
-                               std::string_view customHeight);
+// The twin's entry of the resolution, without its runs.
+TwinResolution TwinResolutionOf(const core::Resolution& resolution);
 
 json::Value TwinDocument(const ResultsTwin& twin);
 

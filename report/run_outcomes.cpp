@@ -22,14 +22,6 @@ std::string_view ReasonText(NoResult reason) {
   return "";
 }
 
-std::string ResolutionName(std::string_view tag, std::string_view customWidth,
-                           std::string_view customHeight) {
-  for (const core::ResolutionEntry& row : core::kResolutionTable)
-    if (row.Tag == tag)
-      return std::string(row.Caption) + std::string(row.ReportRemark);
-  return std::string(customWidth) + " \xC3\x97 " + std::string(customHeight) + " (Custom)";
-}
-
 bool RunOutcomes::AnyFailed() const {
   return std::any_of(runs_.begin(), runs_.end(),
                      [](const RunOutcome& run) { return run.Failure.has_value(); });

@@ -19,12 +19,8 @@ enum class NoResult {
 // The reason in the words the user is shown.
 std::string_view ReasonText(NoResult reason);
 
-// The resolution as the user chose it: "1280 × 1024", "1440 × 900 (Custom)".
-std::string ResolutionName(std::string_view tag, std::string_view customWidth,
-                           std::string_view customHeight);
-
 struct RunOutcome {
-  std::string Resolution;  // ResolutionName
+  std::string Resolution;  // its name (core::Resolution::Name)
   int Run = 0;             // 1-based, at its resolution
   int RunCount = 0;
   std::string Score;  // as the report shows it; empty for a run without a result

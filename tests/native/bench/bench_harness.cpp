@@ -67,8 +67,8 @@ std::vector<std::string> BenchHarness::LaunchedSizes() const {
 }
 
 void BenchHarness::Record(const core::RunState& progress) {
-  collected.push_back({progress.CurrentTag, progress.RunsDone, progress.FinishedCount,
-                       placement.bounds, ui.NowMs()});
+  collected.push_back({progress.Current.Tag, progress.Current.Name, progress.RunsDone,
+                       progress.FinishedCount, placement.bounds, ui.NowMs()});
 }
 
 }  // namespace tamsendor::bench::testing

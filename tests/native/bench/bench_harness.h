@@ -26,6 +26,7 @@ namespace tamsendor::bench::testing {
 // What CollectResults saw at one call.
 struct Collected {
   std::string tag;
+  std::string name;
   int runsDone;
   int finishedCount;
   platform::WindowBounds window;

@@ -112,7 +112,7 @@ TEST(BenchmarkRunTest, CustomSizeLineAndTag) {
   BenchHarness h;
   h.Choose({}, 1, "1366", "768");
   h.start.BenchButtonClick();
-  EXPECT_EQ(h.sequencer.Progress().CurrentTag, "custom");
+  EXPECT_EQ(h.sequencer.Progress().Current.Tag, "custom");
   EXPECT_EQ(h.Label21.Caption(), "Resolution: 1366 \xC3\x97 768 (Custom)...");
   EXPECT_EQ(h.resolutions.LaunchLine(),
             "c:/steam/steam.exe -silent -applaunch 420 -preload -novid -mat_preloadshaders "
@@ -121,6 +121,25 @@ TEST(BenchmarkRunTest, CustomSizeLineAndTag) {
   ASSERT_EQ(h.launcher.starts().size(), 1u);
   EXPECT_EQ(h.launcher.starts()[0].currentDirectory, "c:/steam/");
   EXPECT_EQ(h.launcher.starts()[0].priority, platform::ProcessPriority::Idle);
+}
+
+// The sizes are taken when Run is pressed: ticks and custom texts changed while the game runs
+// change neither what runs next nor how a run is named.
+TEST(BenchmarkRunTest, ResolutionsChangedDuringTheBenchmarkChangeNothingOfIt) {
+  BenchHarness h;
+  h.game.onLaunch = [&h](const platform::ProcessStart&) {
+    h.controls.res.SetItemChecked(4, false);
+    h.controls.res.SetItemChecked(6, true);
+    h.controls.CusWidth.SetText("1440");
+    h.controls.cusresbox.SetChecked(false);
+  };
+  h.Choose({1, 4}, 1, "1366", "768");
+  h.RunToEnd();
+  EXPECT_EQ(h.LaunchedSizes(), (Sizes{Size(800, 600), Size(1600, 1200), Size(1366, 768)}));
+  std::vector<std::string> names;
+  for (const Collected& run : h.collected)
+    names.push_back(run.name);
+  EXPECT_EQ(names, (Sizes{"800 \xC3\x97 600", "1600 \xC3\x97 1200", "1366 \xC3\x97 768 (Custom)"}));
 }
 
 TEST(BenchmarkRunTest, WaitsKeepTheirLengthsAndOrder) {
@@ -172,6 +191,7 @@ TEST(BenchmarkRunTest, ClosingWhileTheGameHangsLeavesNothingPending) {
     h.cp.OnTerminate = [&](core::ProcessRunner& sender, std::uint32_t code) {
       closing.cpTerminate(sender, code);
     };
+    h.resolutions.ChooseResolutions();
     closing.BeginBenchmark(1);
     closing.LaunchFirstResolution();
     h.ui.AdvanceBy(5 * 60 * 1000);
@@ -409,10 +429,10 @@ TEST(BenchmarkStartTest, AMissingSteamExeEndsTheBenchmarkWithTheRowsErrorText) {
     BenchHarness h;
     int putBack = 0;
     std::string failedTag;
-    h.resolutions.OnLaunchFailed = [&](std::string_view tag) {
+    h.resolutions.OnLaunchFailed = [&](const core::Resolution& resolution) {
       ++putBack;
-      failedTag = tag;
-      h.sequencer.LaunchFailed(tag);
+      failedTag = resolution.Tag;
+      h.sequencer.LaunchFailed(resolution);
       h.end(BenchmarkEnd::LaunchFailed);
     };
     h.Choose({c.row}, 2);
@@ -433,7 +453,7 @@ TEST(BenchmarkStartTest, AMissingSteamExeEndsTheBenchmarkWithTheRowsErrorText) {
     EXPECT_EQ(h.collected.size(), static_cast<std::size_t>(c.runsBeforeFailure)) << c.row;
     // The benchmark is over: nothing is left to stop, and the taskbar button is plain again.
     EXPECT_FALSE(h.sequencer.Running()) << c.row;
-    EXPECT_EQ(h.sequencer.Progress().CurrentTag, c.tag) << c.row;
+    EXPECT_EQ(h.sequencer.Progress().Current.Tag, c.tag) << c.row;
     EXPECT_EQ(h.taskbar.state, "none") << c.row;
     EXPECT_EQ(h.ui.PendingTimers(), 0u) << c.row;
   }

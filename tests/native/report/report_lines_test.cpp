@@ -30,39 +30,36 @@ TEST(ReportLinesTest, MemoryWordingFollowsTheDigitCount) {
     EXPECT_EQ(MemoryLine(c.bytes, c.separator), c.line) << c.bytes << " " << c.separator;
 }
 
+// A row of the table without blanks around the sign, the user's own size with them.
 TEST(ReportLinesTest, ResolutionHeadings) {
   struct Case {
-    const char* tag;
-    const char* width;
-    const char* height;
+    core::Resolution resolution;
     const char* heading;
   };
   const Case cases[] = {
-      {"640", "", "",
+      {core::ResolutionOfRow(0),
        "<BR><B><FONT size=5>Resolution: 640\xD7"
        "480</FONT></B><BR>"},
-      {"1280", "", "",
+      {core::ResolutionOfRow(3),
        "<BR><B><FONT size=5>Resolution: 1280\xD7"
        "1024</FONT></B><BR>"},
-      {"2048", "", "",
+      {core::ResolutionOfRow(5),
        "<BR><B><FONT size=5>Resolution: 2048\xD7"
        "1536</FONT></B><BR>"},
-      {"hdtv1", "", "",
+      {core::ResolutionOfRow(6),
        "<BR><B><FONT size=5>Resolution: 1280\xD7"
        "768 (HD WideScreen)</FONT></B><BR>"},
-      {"hdtv3", "", "",
+      {core::ResolutionOfRow(8),
        "<BR><B><FONT size=5>Resolution: 1920\xD7"
        "1200 (HD WideScreen)</FONT></B><BR>"},
-      {"custom", "1440", "900",
+      {*core::CustomResolutionOf("1440", "900"),
        "<BR><B><FONT size=5>Resolution: 1440 \xD7 900 (Custom)</FONT></B><BR>"},
-      {"custom", "<1440>", "",
-       "<BR><B><FONT size=5>Resolution: &lt;1440&gt; \xD7  (Custom)</FONT></B><BR>"},
   };
   for (const Case& c : cases) {
     ReportLines lines;
-    AppendResolutionBlock(lines, c.tag, c.width, c.height, {});
+    AppendResolutionBlock(lines, c.resolution, {});
     ASSERT_EQ(lines.size(), 11u);
-    EXPECT_EQ(lines[0], c.heading) << c.tag;
+    EXPECT_EQ(lines[0], c.heading) << c.resolution.Tag;
   }
 }
 

@@ -56,7 +56,7 @@ class BenchmarkUnderWineTest : public standin::testing::StandinTest {
 
   void Collect(const core::RunState& progress) {
     const std::string results = folders.GameModFolder + "sourcebench.csv";
-    collected.push_back({progress.CurrentTag, progress.RunsDone, progress.FinishedCount,
+    collected.push_back({progress.Current.Tag, progress.RunsDone, progress.FinishedCount,
                          files.ReadBytes(results).value_or("")});
     collection.CollectResults(progress);
   }
