@@ -34,7 +34,11 @@ ProgramAssembly::ProgramAssembly(ui::Application& application, MainWindowModels&
       sequencer_(
           launcher_, c_.ForProgress(), services.processes, services.placement, services.timers,
           services.taskbar,
-          [this](const core::RunState& progress) { collection_.CollectResults(progress); },
+          [this](const core::RunState& progress) {
+            collection_.CollectResults(progress);
+            if (RunCollected)
+              RunCollected(progress);
+          },
           [this](bench::BenchmarkEnd how) { EndBenchmark(how); }),
       start_(
           c_.ForStart(),
@@ -105,6 +109,8 @@ void ProgramAssembly::EndBenchmark(bench::BenchmarkEnd how) {
   } else if (how == BenchmarkEnd::LaunchFailed) {
     collection_.LaunchFailed(sequencer_.Progress());
   }
+  if (BenchmarkEnded)
+    BenchmarkEnded(how);
 }
 
 void ProgramAssembly::StartUp(std::uint32_t splashMs) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/app_services.h"
 #include "app/benchmark_stop.h"
 #include "app/close_clean_up.h"
@@ -55,10 +57,20 @@ class ProgramAssembly {
   // game ended, the game's files put back), then the one place that shows the end.
   void EndBenchmark(bench::BenchmarkEnd how);
 
+  // Who follows a benchmark beyond the window (the tests; a front-end without the window): each
+  // run once it is collected, and the benchmark's end once it shows.
+  std::function<void(const core::RunState&)> RunCollected;
+  std::function<void(bench::BenchmarkEnd)> BenchmarkEnded;
+
   CloseCleanUp& CleanUp() { return cleanUp_; }
   // After a crash, on the crash layer's thread: the game's files as before the benchmark.
   bool PutGameBackAfterCrash() { return recovery_.PutGameBackAfterCrash(); }
   const core::RunState& Progress() const { return sequencer_.Progress(); }
+  const bench::BenchmarkStart& BenchStart() const { return start_; }
+  const bench::RunSequencer& Sequencer() const { return sequencer_; }
+  const bench::ResolutionLauncher& Launcher() const { return launcher_; }
+  // The programs this one starts and watches; their end notices come through them.
+  core::ProcessRunners& Runners() { return runners_; }
   const sysinfo::DirectXFacts& DirectXFacts() const { return directx_.Facts(); }
   const core::Folders& Folders() const { return folders_; }
   const report::ResultCollection& Collection() const { return collection_; }

@@ -27,7 +27,14 @@ class FakeDialogs : public platform::Dialogs {
   // Runs while a question waits for its answer: what the user does in the meantime.
   std::function<void()> whileAsked;
 
-  void ShowMessage(const std::string& text) override { messages.push_back(text); }
+  // Runs as a message shows.
+  std::function<void()> whileShown;
+
+  void ShowMessage(const std::string& text) override {
+    messages.push_back(text);
+    if (whileShown)
+      whileShown();
+  }
   bool Choose(const std::string& question, const std::string& first,
               const std::string& second) override {
     choices.push_back(first + "/" + second);
@@ -65,6 +72,8 @@ class FakeFileDialogs : public platform::FileDialogs {
   std::vector<Shown> shown;
   std::vector<std::string> suggestedNames;  // of the save dialogs, in order
   std::deque<std::optional<std::string>> choices;
+  // Runs as a dialog shows.
+  std::function<void()> whileShown;
 
   std::optional<std::string> OpenFile(const std::string& title, const std::string& filter,
                                       const std::string& startFolder) override {
@@ -85,6 +94,8 @@ class FakeFileDialogs : public platform::FileDialogs {
 
  private:
   std::optional<std::string> Next() {
+    if (whileShown)
+      whileShown();
     if (choices.empty())
       return std::nullopt;
     auto choice = choices.front();
@@ -137,7 +148,11 @@ class FakeDocumentOpener : public platform::DocumentOpener {
  public:
   std::vector<std::string> opened;
   std::string failure;
+  // Runs as a document is opened.
+  std::function<void()> whileOpening;
   platform::FileResult Open(const std::string& path) override {
+    if (whileOpening)
+      whileOpening();
     if (!failure.empty())
       return platform::FileResult::Failure(failure);
     opened.push_back(path);

@@ -2,10 +2,8 @@
 // the report goes.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
-#include "platform/path_text.h"
 #include "tests/native/app/installed_machine.h"
 #include "ui/edit.h"
 #include "ui/label.h"
@@ -16,27 +14,15 @@ namespace {
 
 using testing::InstalledMachine;
 
-// The files below a folder, by canonical path.
-std::map<std::string, std::string> FilesBelow(const InstalledMachine& m,
-                                              const std::string& folder) {
-  std::map<std::string, std::string> below;
-  const std::string prefix = platform::PathKey(folder) + "\\";
-  for (const auto& [path, bytes] : m.services.files.Files()) {
-    if (path.rfind(prefix, 0) == 0)
-      below.emplace(path, bytes);
-  }
-  return below;
-}
-
 TEST(WholeBenchmarkTest, TheGamesFolderIsLeftExactlyAsItWas) {
   InstalledMachine m;
-  const auto before = FilesBelow(m, InstalledMachine::kGames);
+  const auto before = m.FilesBelow(InstalledMachine::kGames);
   TForm1& form = m.Start();
   m.RunBenchmark();
 
   EXPECT_EQ(form.Controls().Get<ui::Label>("StatusInfo").Caption(),
             "The benchmarking is successful.");
-  EXPECT_EQ(FilesBelow(m, InstalledMachine::kGames), before);
+  EXPECT_EQ(m.FilesBelow(InstalledMachine::kGames), before);
   EXPECT_EQ(m.Stored("NoErrorWarning"), "0");
   EXPECT_TRUE(m.services.dialogs.messages.empty());
 
@@ -95,13 +81,13 @@ TEST(WholeBenchmarkTest, TheUsersOwnDemoIsCopiedAndKept) {
   m.services.files.AddFile("D:\\Demos\\run.dem", "my demo");
   m.Store("Demo", "3");
   m.Store("Demoname", "D:\\Demos\\run.dem");
-  auto before = FilesBelow(m, InstalledMachine::kGames);
+  auto before = m.FilesBelow(InstalledMachine::kGames);
   TForm1& form = m.Start();
   EXPECT_EQ(form.Controls().Get<ui::Edit>("DemoEdit").Text(), "D:\\Demos\\run.dem");
   m.RunBenchmark();
 
   before.emplace(platform::PathKey(InstalledMachine::Mod("run.dem")), "my demo");
-  EXPECT_EQ(FilesBelow(m, InstalledMachine::kGames), before);
+  EXPECT_EQ(m.FilesBelow(InstalledMachine::kGames), before);
   EXPECT_EQ(m.services.files.ReadBytes("D:\\Demos\\run.dem"), "my demo");
   EXPECT_NE(m.services.launcher.starts()[0].commandLine.find("+timedemoquit run"),
             std::string::npos);

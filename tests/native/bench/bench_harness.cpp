@@ -1,41 +1,14 @@
 #include "tests/native/bench/bench_harness.h"
 
-#include <algorithm>
-#include <optional>
-
 namespace tamsendor::bench::testing {
 
-BenchHarness::BenchHarness()
-    : start(controls.ForStart(), {files, processes, registry, dialogs, clock}, folders, runners.cp2,
-            resolutions, sequencer,
-            {[this] { return directx.TakeCachedFacts(); },
-             [this] {
-               ++directXStarts;
-               directx.RunDxDiag();
-             },
-             [this]() -> std::optional<std::string> {
-               ++prepareCalls;
-               if (!prepareSucceeds)
-                 return std::nullopt;
-               return "qordemo1";
-             },
-             [this] { writeHeader(); }, [this](BenchmarkEnd how) { end(how); }}) {
-  collect = [this](const core::RunState& progress) { Record(progress); };
-  end = [this](BenchmarkEnd how) {
-    ends.push_back(how);
-    if (how == BenchmarkEnd::Stopped || how == BenchmarkEnd::SessionEnded)
-      sequencer.Stop();
-    Panel2.SetVisible(false);
-    BenchButton.SetEnabled(true);
-    sequencer.ProgressView().BenchmarkEnded();
+BenchHarness::BenchHarness(const MachineChange& beforeStart)
+    : InstalledMachine(Choices::NoneYet), program(StartAtSteamFolder(beforeStart)) {
+  program.RunCollected = [this](const core::RunState& progress) {
+    collected.push_back({progress.Current.Tag, progress.Current.Name, progress.RunsDone,
+                         progress.FinishedCount, placement.bounds, ui.NowMs() - runPressedAtMs});
   };
-  writeHeader = [this] { ++headerWrites; };
-  registry.CreateKey(core::kProductRoot, std::string(core::kProductKey));
-  folders.SteamFolder = "c:/steam/";
-  folders.GameModFolder = "C:\\steam\\steamapps\\common\\half-life 2 episode two\\ep2\\";
-  cp.OnTerminate = [this](core::ProcessRunner& sender, std::uint32_t code) {
-    sequencer.cpTerminate(sender, code);
-  };
+  program.BenchmarkEnded = [this](BenchmarkEnd how) { ends.push_back(how); };
   game.onLaunch = [this](const platform::ProcessStart&) {
     runsLabelAtLaunch.push_back(RunsLabel.Caption());
     timeLeftAtLaunch.push_back(controls.TimeLeftLabel.Caption());
@@ -43,14 +16,38 @@ BenchHarness::BenchHarness()
   };
 }
 
+app::TForm1& BenchHarness::StartAtSteamFolder(const MachineChange& beforeStart) {
+  SetSteamPath("c:/steam");
+  // The engine's options as a user who has opened their page once has them stored.
+  Store("Refresh", "60");
+  Store("Heapsize", "64000");
+  Store("DXLevel", "0");
+  Store("FastZ", "0");
+  Store("ColorCorrection", "0");
+  if (beforeStart)
+    beforeStart(*this);
+  return Start();
+}
+
 void BenchHarness::Choose(const std::vector<int>& rows, int runCount,
                           const std::string& customWidth, const std::string& customHeight) {
-  controls.Choose(rows, runCount, customWidth, customHeight);
-  processes.entries.push_back({4, "Steam.exe"});
+  for (std::size_t row = 0; row < controls.res.ItemCount(); ++row)
+    controls.res.SetItemChecked(row, false);
+  for (int row : rows)
+    controls.res.SetItemChecked(static_cast<std::size_t>(row), true);
+  controls.cusresbox.SetChecked(!customWidth.empty() || !customHeight.empty());
+  controls.CusWidth.SetText(customWidth);
+  controls.CusHeight.SetText(customHeight);
+  RunNumberBox.SetItemIndex(runCount - 1);
+}
+
+void BenchHarness::PressRun() {
+  runPressedAtMs = ui.NowMs();
+  BenchButton.HandleClick();
 }
 
 void BenchHarness::RunToEnd() {
-  start.BenchButtonClick();
+  PressRun();
   ui.RunUntilIdle();
 }
 
@@ -64,11 +61,6 @@ std::vector<std::string> BenchHarness::LaunchedSizes() const {
     sizes.push_back(launch.commandLine.substr(from, to - from));
   }
   return sizes;
-}
-
-void BenchHarness::Record(const core::RunState& progress) {
-  collected.push_back({progress.Current.Tag, progress.Current.Name, progress.RunsDone,
-                       progress.FinishedCount, placement.bounds, ui.NowMs()});
 }
 
 }  // namespace tamsendor::bench::testing

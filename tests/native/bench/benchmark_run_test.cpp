@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/native/bench/bench_harness.h"
 
 namespace tamsendor::bench::testing {
@@ -13,6 +15,7 @@ std::string Size(int width, int height) {
 
 TEST(BenchmarkRunTest, TwoResolutionsThreeRunsEach) {
   BenchHarness h;
+  const auto before = h.FilesBelow(h.kGames);
   h.Choose({1, 4}, 3);
   h.RunToEnd();
 
@@ -37,8 +40,15 @@ TEST(BenchmarkRunTest, TwoResolutionsThreeRunsEach) {
   EXPECT_EQ(h.sequencer.Progress().ChosenCount, 2);
   EXPECT_TRUE(h.BenchButton.Enabled());
   EXPECT_FALSE(h.Panel2.Visible());
-  EXPECT_EQ(h.prepareCalls, 1);
-  EXPECT_EQ(h.headerWrites, 1);
+  // One report of the whole benchmark, and the game put back once.
+  EXPECT_EQ(h.ends, std::vector<BenchmarkEnd>{BenchmarkEnd::Finished});
+  const report::ReportLines& page = h.program.Collection().Lines();
+  EXPECT_EQ(std::count_if(page.begin(), page.end(),
+                          [](const std::string& line) {
+                            return line.find("The benchmark started at") != std::string::npos;
+                          }),
+            1);
+  EXPECT_EQ(h.FilesBelow(h.kGames), before);
   EXPECT_EQ(h.ui.PendingTimers(), 0u);
 }
 
@@ -111,10 +121,10 @@ TEST(BenchmarkRunTest, TheRunsLabelShowsThisBenchmarksCountAfterAnEarlierOne) {
 TEST(BenchmarkRunTest, CustomSizeLineAndTag) {
   BenchHarness h;
   h.Choose({}, 1, "1366", "768");
-  h.start.BenchButtonClick();
+  h.PressRun();
   EXPECT_EQ(h.sequencer.Progress().Current.Tag, "custom");
   EXPECT_EQ(h.Label21.Caption(), "Resolution: 1366 \xC3\x97 768 (Custom)...");
-  EXPECT_EQ(h.resolutions.LaunchLine(),
+  EXPECT_EQ(h.program.Launcher().LaunchLine(),
             "c:/steam/steam.exe -silent -applaunch 420 -preload -novid -mat_preloadshaders "
             "-nocdaudio -nosound -width 1366 -height 768 +r_fastzreject 0 -refresh 60 -heapsize "
             "64000 -dxlevel 90 +timedemoquit qordemo1");
@@ -169,7 +179,7 @@ TEST(BenchmarkRunTest, AnotherGameProcessKeepsThePollingGoing) {
   BenchHarness h;
   h.Choose({2}, 1);
   h.processes.entries.push_back({77, "HL2.EXE"});  // not started by the benchmark
-  h.start.BenchButtonClick();
+  h.PressRun();
   h.ui.AdvanceBy(10 * 60 * 1000);
   EXPECT_TRUE(h.collected.empty());
   EXPECT_TRUE(h.sequencer.GameRunning());
@@ -182,25 +192,17 @@ TEST(BenchmarkRunTest, ClosingWhileTheGameHangsLeavesNothingPending) {
   BenchHarness h;
   h.game.gameMs = 24u * 3600 * 1000;
   h.Choose({2}, 1);
-  {
-    // The main window's own sequencer, released when the window closes mid-benchmark.
-    RunSequencer closing(
-        h.resolutions, h.controls.ForProgress(), h.processes, h.placement, h.ui, h.taskbar,
-        [](const core::RunState&) { FAIL() << "no collection after the close"; },
-        [](BenchmarkEnd) { FAIL() << "no end after the close"; });
-    h.cp.OnTerminate = [&](core::ProcessRunner& sender, std::uint32_t code) {
-      closing.cpTerminate(sender, code);
-    };
-    h.resolutions.ChooseResolutions();
-    closing.BeginBenchmark(1);
-    closing.LaunchFirstResolution();
-    h.ui.AdvanceBy(5 * 60 * 1000);
-    EXPECT_TRUE(closing.IsWaiting());
-    EXPECT_TRUE(closing.GameRunning());
-  }
+  h.PressRun();
+  h.ui.AdvanceBy(5 * 60 * 1000);
+  EXPECT_TRUE(h.sequencer.IsWaiting());
+  EXPECT_TRUE(h.sequencer.GameRunning());
+  const std::size_t collections = h.collected.size();
+  // The program goes with the window, mid-benchmark.
+  h.form.reset();
   // Only the simulated game's own end is left; the sequencer's poll is gone.
   EXPECT_EQ(h.ui.PendingTimers(), 1u);
   h.ui.RunUntilIdle();
+  EXPECT_EQ(h.collected.size(), collections);
 }
 
 // An end notice with no resolution of ours running (only a tag of the table is one) collects
@@ -208,7 +210,8 @@ TEST(BenchmarkRunTest, ClosingWhileTheGameHangsLeavesNothingPending) {
 TEST(BenchmarkRunTest, AnEndNoticeWithoutAResolutionOfOursEndsTheHandling) {
   BenchHarness h;
   h.Choose({2}, 2);
-  h.sequencer.cpTerminate(h.cp, 0);
+  core::ProcessRunner& cp = h.program.Runners().cp;
+  cp.OnTerminate(cp, 0);
   h.ui.RunUntilIdle();
   EXPECT_TRUE(h.collected.empty());
   EXPECT_TRUE(h.launcher.starts().empty());
@@ -259,15 +262,13 @@ TEST(BenchmarkRunTest, ARunCountChangedDuringTheBenchmarkCountsFromTheNextRunEnd
     const std::string what = std::to_string(c.runs) + " runs, " + std::to_string(c.changedTo) +
                              " from launch " + std::to_string(c.changedAtLaunch);
     BenchHarness h;
-    // As the main window wires it: a pick in the list is the run count at once.
-    h.RunNumberBox.OnChange = [&h] { h.start.StoreRunCount(); };
     std::size_t launches = 0;
     h.game.onLaunch = [&](const platform::ProcessStart&) {
       if (++launches == c.changedAtLaunch)
         h.ui.After(10000, [&] { h.RunNumberBox.HandleSelect(c.changedTo - 1); });
     };
     h.Choose({1, 4}, c.runs);
-    h.start.BenchButtonClick();
+    h.PressRun();
     const std::uint64_t oneHourMs = 3600ull * 1000;
     if (!h.ui.RunUntilIdle(oneHourMs)) {
       ADD_FAILURE() << what << ": still running after an hour, " << launches << " launches";
@@ -283,7 +284,7 @@ TEST(BenchmarkRunTest, ARunCountChangedDuringTheBenchmarkCountsFromTheNextRunEnd
 TEST(BenchmarkStartTest, ProgressTextsAndStoredRunCount) {
   BenchHarness h;
   h.Choose({3}, 3);
-  h.start.BenchButtonClick();
+  h.PressRun();
   EXPECT_EQ(h.registry.ReadString(core::kUserChoicesRoot, std::string(core::kUserChoicesKey),
                                   "RunNumber"),
             "3");
@@ -321,9 +322,9 @@ TEST(BenchmarkStartTest, CachedDirectXFactsSkipTheDiagnostic) {
     h.registry.WriteString(core::kUserChoicesRoot, key, "Display Memory", c.memory);
     h.registry.WriteString(core::kUserChoicesRoot, key, "Driver Version", c.driver);
     h.Choose({0}, 1);
-    h.start.BenchButtonClick();
-    EXPECT_EQ(h.directXStarts, c.diagnostics) << c.memory;
-    EXPECT_EQ(h.directx.Facts().DriverVersion, c.shownDriver);
+    h.PressRun();
+    EXPECT_EQ(h.services.directx.queries, c.diagnostics) << c.memory;
+    EXPECT_EQ(h.program.DirectXFacts().DriverVersion, c.shownDriver);
     EXPECT_EQ(h.launcher.starts().size(), 1u);
   }
 }
@@ -332,13 +333,14 @@ TEST(BenchmarkStartTest, NoResolutionTouchesNothingOfTheGame) {
   // The custom size ticked, but without a height, or with one that is no pixel count.
   for (const char* height : {"", "768 -dxlevel 70"}) {
     BenchHarness h;
+    const auto before = h.FilesBelow(h.kGames);
     h.Choose({}, 1, "1366", height);
-    h.start.BenchButtonClick();
+    h.PressRun();
     EXPECT_EQ(h.dialogs.messages,
               std::vector<std::string>{"Please, choose a resolution of Half-Life 2 Episode Two."})
         << height;
-    EXPECT_EQ(h.prepareCalls, 0);
-    EXPECT_EQ(h.headerWrites, 0);
+    EXPECT_EQ(h.FilesBelow(h.kGames), before);
+    EXPECT_TRUE(h.program.Collection().Lines().empty());
     EXPECT_TRUE(h.launcher.starts().empty());
     EXPECT_TRUE(h.BenchButton.Enabled());
     EXPECT_FALSE(h.Panel2.Visible());
@@ -347,9 +349,10 @@ TEST(BenchmarkStartTest, NoResolutionTouchesNothingOfTheGame) {
 
 TEST(BenchmarkStartTest, AGameThatCannotBePreparedIsNotLaunched) {
   BenchHarness h;
-  h.prepareSucceeds = false;
+  // The game is no longer where it was found.
+  h.files.RemoveFile(h.Game("hl2.exe"));
   h.Choose({0}, 1);
-  h.start.BenchButtonClick();
+  h.PressRun();
   EXPECT_TRUE(h.launcher.starts().empty());
   EXPECT_TRUE(h.BenchButton.Enabled());
   EXPECT_FALSE(h.Panel2.Visible());
@@ -362,16 +365,19 @@ TEST(BenchmarkStartTest, RunDeletesTheOldResultFileOnlyInTheGameFolder) {
   h.files.AddFile(h.folders.GameModFolder + "SourceBench.csv", "old");
   h.files.AddFile(somebodys, "somebody's file in the current folder");
   h.Choose({0}, 1);
-  h.start.BenchButtonClick();
+  h.PressRun();
   EXPECT_FALSE(h.files.FileExists(h.folders.GameModFolder + "sourcebench.csv"));
   EXPECT_TRUE(h.files.FileExists(somebodys));
 
-  BenchHarness noGame;
+  BenchHarness noGame([](tamsendor::testing::InstalledMachine& m) {
+    m.services.files.RemoveFile(m.Game("hl2.exe"));
+    m.Store("Path", "");
+  });
+  ASSERT_EQ(noGame.folders.GameModFolder, "");
   noGame.files.currentFolder = "C:\\Users\\me";
-  noGame.folders.GameModFolder.clear();
   noGame.files.AddFile(somebodys, "somebody's file in the current folder");
   noGame.Choose({0}, 1);
-  noGame.start.BenchButtonClick();
+  noGame.PressRun();
   EXPECT_TRUE(noGame.files.FileExists(somebodys));
 }
 
@@ -390,12 +396,13 @@ TEST(BenchmarkStartTest, SteamNotRunning) {
   };
   for (const Case& c : cases) {
     BenchHarness h;
+    const auto before = h.FilesBelow(h.kGames);
     h.Choose({0}, 1);
     h.processes.entries.clear();
     h.dialogs.answers.push_back(c.answer);
     if (c.startFails)
       h.launcher.FailStartsWith(platform::OsError(2, "not found"));
-    h.start.BenchButtonClick();
+    h.PressRun();
     EXPECT_EQ(h.dialogs.questions,
               std::vector<std::string>{"Error! The STEAM not running. Run now?"});
     EXPECT_EQ(h.StatusInfo.Caption(), c.status);
@@ -407,7 +414,7 @@ TEST(BenchmarkStartTest, SteamNotRunning) {
     }
     EXPECT_TRUE(h.BenchButton.Enabled());
     EXPECT_FALSE(h.Panel2.Visible());
-    EXPECT_EQ(h.prepareCalls, 0);
+    EXPECT_EQ(h.FilesBelow(h.kGames), before);
     h.ui.RunUntilIdle();
     EXPECT_TRUE(h.collected.empty());
   }
@@ -427,14 +434,7 @@ TEST(BenchmarkStartTest, AMissingSteamExeEndsTheBenchmarkWithTheRowsErrorText) {
                         {3, 1, "Program error.", "1280"}};
   for (const Case& c : cases) {
     BenchHarness h;
-    int putBack = 0;
-    std::string failedTag;
-    h.resolutions.OnLaunchFailed = [&](const core::Resolution& resolution) {
-      ++putBack;
-      failedTag = resolution.Tag;
-      h.sequencer.LaunchFailed(resolution);
-      h.end(BenchmarkEnd::LaunchFailed);
-    };
+    const auto before = h.FilesBelow(h.kGames);
     h.Choose({c.row}, 2);
     if (c.runsBeforeFailure > 0) {
       h.game.onLaunch = [&](const platform::ProcessStart&) {
@@ -448,8 +448,9 @@ TEST(BenchmarkStartTest, AMissingSteamExeEndsTheBenchmarkWithTheRowsErrorText) {
     EXPECT_EQ(h.StatusInfo.Caption(), c.error) << c.row;
     EXPECT_TRUE(h.BenchButton.Enabled()) << c.row;
     EXPECT_FALSE(h.Panel2.Visible()) << c.row;
-    EXPECT_EQ(putBack, 1) << c.row;
-    EXPECT_EQ(failedTag, c.tag);
+    EXPECT_EQ(h.ends, std::vector<BenchmarkEnd>{BenchmarkEnd::LaunchFailed}) << c.row;
+    // The game put back.
+    EXPECT_EQ(h.FilesBelow(h.kGames), before) << c.row;
     EXPECT_EQ(h.collected.size(), static_cast<std::size_t>(c.runsBeforeFailure)) << c.row;
     // The benchmark is over: nothing is left to stop, and the taskbar button is plain again.
     EXPECT_FALSE(h.sequencer.Running()) << c.row;

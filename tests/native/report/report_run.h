@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,35 +38,21 @@ inline void ExpectGold(const std::string& name, const std::string& bytes) {
   EXPECT_EQ(bytes, expected.str()) << name;
 }
 
-// A whole benchmark as the main window runs it, on fakes: the simulated game leaves the result
+// A whole benchmark through the program's own parts, on fakes: the results folder chosen
+// earlier, the card the gold pages were made with, and a simulated game that leaves the result
 // files that `figures` give, run by run ("" for a run that leaves none, anything else starting
 // with "!" for the file's whole text).
 struct ReportRun {
-  ReportRun() {
-    h.files.AddDirectory(kResults);
-    h.folders.ResultsFolder = kResults;
-    h.writeHeader = [this] {
-      const sysinfo::DirectXFacts& directX = h.directx.Facts();
-      collection.WriteReportHeader({h.start.FileStamp(), h.start.DisplayStamp(), "Korvalin demo 1",
-                                    "Maximum", "ATI Radeon X1950 Pro", directX.DisplayMemory,
-                                    directX.DriverVersion, directX.Sound, h.start.IsoStamp(),
-                                    "1.2.0.0"});
-    };
-    h.collect = [this](const core::RunState& progress) {
-      h.Record(progress);
-      collection.CollectResults(progress);
-    };
-    const auto showEnd = h.end;
-    h.end = [this, showEnd](bench::BenchmarkEnd how) {
-      if (how != bench::BenchmarkEnd::Finished)
-        return showEnd(how);
-      collection.SaveReport();
-      steps.push_back("restore autoexec");
-      collection.ShowReport();
-      showEnd(how);
-      steps.push_back("clean up");
-      collection.TellOutcome();
-    };
+  // `beforeStart` changes the machine further before the program starts.
+  explicit ReportRun(const bench::testing::BenchHarness::MachineChange& beforeStart = {})
+      : h([&beforeStart](tamsendor::testing::InstalledMachine& m) {
+          m.services.files.AddDirectory(kResults);
+          m.Store("ResultPath", kResults);
+          m.services.directx.devices.CardName = "ATI Radeon X1950 Pro";
+          m.services.program.version = "1.2.0.0";
+          if (beforeStart)
+            beforeStart(m);
+        }) {
     h.game.onGameExit = [this](std::size_t run) {
       if (run >= figures.size() || figures[run].empty())
         return;
@@ -77,6 +65,16 @@ struct ReportRun {
                ",  2.0, 24.7,1024,768,3000,90,D3DFMT_X8R8G8B8,Tamsendor stand-in,\r\n";
       }
       h.files.AddFile(h.folders.GameModFolder + "sourcebench.csv", text);
+    };
+    const auto firstWord = [this] {
+      if (!gameWhenFirstTold)
+        gameWhenFirstTold = h.FilesBelow(h.kGames);
+    };
+    h.dialogs.whileShown = firstWord;
+    h.dialogs.whileAsked = firstWord;
+    fileDialogs.whileShown = firstWord;
+    opener.whileOpening = [this] {
+      usersAutoexecWhenOpened = h.files.ReadBytes(h.Cfg("autoexec.cfg")).value_or("<none>");
     };
   }
 
@@ -91,15 +89,19 @@ struct ReportRun {
   std::string SavedTwin() const { return h.files.ReadBytes(kTwin).value_or("<no twin>"); }
 
   bench::testing::BenchHarness h;
-  fakes::FakeHostFacts host;
-  fakes::FakeAdapterProbes probes;
-  fakes::FakeDocumentOpener opener;
-  fakes::FakeFileDialogs fileDialogs;
-  std::vector<std::string> steps;
+  fakes::FakeHostFacts& host = h.services.host;
+  fakes::FakeAdapterProbes& probes = h.services.probes;
+  fakes::FakeDocumentOpener& opener = h.services.opener;
+  fakes::FakeFileDialogs& fileDialogs = h.services.fileDialogs;
   std::vector<std::string> figures;
-  ResultCollection collection{h.controls.ForCollection(),
-                              {h.files, h.dialogs, fileDialogs, opener, h.clock, host, probes},
-                              h.folders};
+  const ResultCollection& collection = h.program.Collection();
+  // The game's folder before the benchmark, and when the user was first told or asked anything
+  // (a message, a question, a file dialog).
+  using GameFiles = std::map<std::string, std::string>;
+  const GameFiles gameBefore = h.FilesBelow(h.kGames);
+  std::optional<GameFiles> gameWhenFirstTold;
+  // The game's autoexec.cfg as the page opened in the browser.
+  std::string usersAutoexecWhenOpened;
 };
 
 }  // namespace tamsendor::report::testing

@@ -143,7 +143,9 @@ TEST(ResultCollectionTest, SavesOpensAndCleansUpInOrderAtTheEnd) {
   r.opener.failure.clear();
   r.Run({2}, 1, {" 61.2"});
   EXPECT_EQ(r.h.controls.StatusInfo.Caption(), "The benchmarking is successful.");
-  EXPECT_EQ(r.steps, (std::vector<std::string>{"restore autoexec", "clean up"}));
+  // The user's own file is back before the page opens, the rest of the game's folder after.
+  EXPECT_EQ(r.usersAutoexecWhenOpened, r.h.kUsersAutoexec);
+  EXPECT_EQ(r.h.FilesBelow(r.h.kGames), r.gameBefore);
   EXPECT_TRUE(r.h.BenchButton.Enabled());
   EXPECT_FALSE(r.h.Panel2.Visible());
   EXPECT_EQ(r.opener.opened, std::vector<std::string>{kReport});
@@ -175,7 +177,7 @@ TEST(ResultCollectionTest, NothingScoredMeansAbortedAndNothingSaved) {
     EXPECT_TRUE(r.opener.opened.empty());
     EXPECT_EQ(r.collection.ReportPath(), "");
     // The game's folder is put back all the same.
-    EXPECT_EQ(r.steps, (std::vector<std::string>{"restore autoexec", "clean up"}));
+    EXPECT_EQ(r.h.FilesBelow(r.h.kGames), r.gameBefore);
     EXPECT_TRUE(r.h.BenchButton.Enabled());
   }
 }
@@ -208,7 +210,7 @@ TEST(ResultCollectionTest, AReportThatCannotBeSavedIsToldAndNothingHalfWrittenSt
   EXPECT_EQ(r.collection.ReportPath(), "");
   EXPECT_FALSE(r.h.files.FileExists(kReport));
   // The user is told once the game's folder is back in order.
-  EXPECT_EQ(r.steps, (std::vector<std::string>{"restore autoexec", "clean up"}));
+  EXPECT_EQ(r.gameWhenFirstTold, r.gameBefore);
   EXPECT_TRUE(r.h.BenchButton.Enabled());
 }
 
@@ -258,7 +260,7 @@ TEST(ResultCollectionTest, AReportThatCannotBeSavedIsOfferedAPlaceElsewhere) {
     EXPECT_FALSE(r.h.files.FileExists(kReport)) << c.what;
     EXPECT_EQ(r.collection.ReportPath(), c.savedAt) << c.what;
     // The game was put back before the user was asked anything.
-    EXPECT_EQ(r.steps, (std::vector<std::string>{"restore autoexec", "clean up"})) << c.what;
+    EXPECT_EQ(r.gameWhenFirstTold, r.gameBefore) << c.what;
     EXPECT_TRUE(r.h.BenchButton.Enabled()) << c.what;
     if (c.savedAt.empty()) {
       EXPECT_EQ(r.h.controls.StatusInfo.Caption(), "Report not saved.") << c.what;
@@ -286,8 +288,12 @@ TEST(ResultCollectionTest, AReportThatCannotBeOpenedIsStillSaved) {
 // The current folder may be any folder (the system's own, when started by another program): a
 // report is never put there for want of a results folder.
 TEST(ResultCollectionTest, WithoutAResultsFolderNoReportGoesToTheCurrentFolder) {
-  ReportRun r;
-  r.h.folders.ResultsFolder.clear();
+  // Neither a folder chosen nor the user's Documents known.
+  ReportRun r([](tamsendor::testing::InstalledMachine& m) {
+    m.Store("ResultPath", "");
+    m.services.folders.documents.clear();
+  });
+  ASSERT_EQ(r.h.folders.ResultsFolder, "");
   r.h.files.currentFolder = "C:\\Windows\\system32";
   r.Run({2}, 1, {" 61.2"});
   EXPECT_TRUE(r.collection.ReportPath().empty());
@@ -300,10 +306,9 @@ TEST(ResultCollectionTest, NothingIsWrittenBeforeTheEnd) {
   r.figures = {" 61.2", " 62.2", " 63.2"};
   r.h.Choose({2}, 3);
   int collections = 0;
-  r.h.collect = [&](const core::RunState& progress) {
+  r.h.program.RunCollected = [&](const core::RunState&) {
     ++collections;
-    EXPECT_FALSE(r.h.files.FileExists(kReport)) << "before collection " << collections;
-    r.collection.CollectResults(progress);
+    EXPECT_FALSE(r.h.files.FileExists(kReport)) << "after collection " << collections;
   };
   r.h.RunToEnd();
   EXPECT_EQ(collections, 3);

@@ -289,7 +289,7 @@ TEST(ResultsTwinTest, NoTwinWithoutASavedReport) {
   r.Run({2}, 2, {"", ""});
   EXPECT_EQ(r.h.controls.StatusInfo.Caption(), "Benchmark aborted!");
   EXPECT_FALSE(r.h.files.FileExists(kTwin));
-  EXPECT_EQ(r.h.files.FileCount(), 0u);
+  EXPECT_TRUE(r.h.FilesBelow(testing::kResults).empty());
 }
 
 // A twin that cannot be written costs the user nothing of the report, and is told once.
@@ -307,7 +307,7 @@ TEST(ResultsTwinTest, ATwinThatCannotBeSavedKeepsTheReport) {
   EXPECT_EQ(r.h.dialogs.messages[0],
             std::string("The results file for other programs could not be saved as ") + kTwin +
                 "\n\nAccess is denied.\n\nThe report itself is saved as " + kReport + ".");
-  EXPECT_EQ(r.steps, (std::vector<std::string>{"restore autoexec", "clean up"}));
+  EXPECT_EQ(r.gameWhenFirstTold, r.gameBefore);
 }
 
 // The report saved where the user chose has its twin beside it, also under a name of its own.
