@@ -1,31 +1,30 @@
 // A whole benchmark with the real platform layer and the stand-in Steam client and game: the
-// program's own start, launcher, sequencer and report, with the waits shortened tenfold.
+// program's own assembly, from Run to the saved report, with the waits shortened tenfold.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
-#include "bench/benchmark_start.h"
+#include "app/main_window_models.h"
+#include "app/program_assembly.h"
 #include "core/product_key.h"
-#include "core/process_runner.h"
-#include "bench/resolution_launcher.h"
-#include "bench/run_sequencer.h"
+#include "core/steam_key.h"
+#include "core/stored_values.h"
+#include "gameconfig/game_settings.h"
+#include "gameconfig/user_sid.h"
+#include "platform/scaled_timers.h"
 #include "platform/win32/text.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_host_facts.h"
 #include "platform/win32/win32_processes.h"
 #include "platform/win32/win32_registry.h"
 #include "platform/win32/win32_ui_thread.h"
-#include "report/result_collection.h"
 #include "report/score_number.h"
-#include "tests/common/bench_controls.h"
-#include "tests/fakes/fake_host_facts.h"
-#include "tests/fakes/fake_registry.h"
-#include "tests/fakes/fake_shell.h"
+#include "tests/common/fake_app_services.h"
 #include "tests/win32/message_pump.h"
-#include "platform/scaled_timers.h"
 #include "tests/win32/standins/standin_fixture.h"
 
 namespace tamsendor::bench {
@@ -38,97 +37,115 @@ struct Collected {
   std::string result;  // the result file the run left
 };
 
+// The real file system, keeping what the program read of each run's result file (the file goes
+// with the run's collection).
+class ResultReadsKept : public win32::Win32FileSystem {
+ public:
+  mutable std::vector<std::string> resultFiles;
+
+ protected:
+  LimitedRead ReadBytesAt(const std::string& path, std::size_t limit) const override {
+    LimitedRead read = Win32FileSystem::ReadBytesAt(path, limit);
+    if (read.bytes && path.ends_with("\\sourcebench.txt"))
+      resultFiles.push_back(*read.bytes);
+    return read;
+  }
+};
+
+// The program's parts on the real file system, processes and timers (scaled), with the user's
+// choices in a registry of the test's own: the first shipped demo, 60 Hz, 64 MB, DirectX 9.0,
+// fast Z off; the DirectX facts already known, so no diagnostic runs.
 class BenchmarkUnderWineTest : public standin::testing::StandinTest {
  protected:
   void SetUp() override {
     StandinTest::SetUp();
     WriteControl("play_ms=100\r\n");
-    registry.CreateKey(core::kProductRoot, std::string(core::kProductKey));
+    const std::string programFolder = temp / "Korvalin Tamsendor";
+    MakeFolders(programFolder);
+    WriteText(programFolder + "\\qordemo1.dem", "HL2DEMO");
+    // The program puts its demo into the game for the benchmark, and takes it away afterwards.
+    ASSERT_TRUE(DeleteFileW(win32::Widen(Mod("qordemo1.dem")).c_str()));
+    usersAutoexec = ReadText(Mod("cfg\\autoexec.cfg")).value_or("");
+    fake.program.path = programFolder + "\\tamsendor.exe";
+    MakeFolders(temp / "My results");
+    fake.display.modes = {{640, 480}, {1024, 768}};
+
     std::string steam = steamFolder;
     std::replace(steam.begin(), steam.end(), '\\', '/');  // as Steam writes its own path
-    folders.SteamFolder = steam + "/";
-    folders.GameModFolder = modFolder + "\\";
-    folders.ResultsFolder = temp / "My results\\";
-    runners.cp.OnTerminate = [this](core::ProcessRunner& sender, std::uint32_t code) {
-      sequencer.cpTerminate(sender, code);
+    fake.registry.WriteString(core::kSteamRoot, core::kSteamKey, "SteamPath", steam);
+    fake.registry.CreateKey(platform::RegistryRoot::Users,
+                            gameconfig::GameSettingsKey(gameconfig::ReadUserSid(fake.identity)));
+    const std::pair<const char*, std::string> stored[] = {
+        {"Path", steamFolder + "\\steamapps\\common\\"},
+        {"ResultPath", temp / "My results\\"},
+        {"Demo", "1"},
+        {"Refresh", "60"},
+        {"Heapsize", "64000"},
+        {"DXLevel", "0"},
+        {"FastZ", "0"},
+        {"Display Memory", "256.0 MB"},
+        {"Driver Version", "6.14.10.0"},
     };
+    for (const auto& [name, value] : stored)
+      core::WriteStoredValue(fake.registry, name, value);
+
+    program = std::make_unique<app::ProgramAssembly>(application, controls, Services());
+    program->RunCollected = [this](const core::RunState& progress) {
+      // The result file the collection read for this run, if any.
+      std::string result =
+          files.resultFiles.size() > collected.size() ? files.resultFiles.back() : std::string();
+      collected.push_back(
+          {progress.Current.Tag, progress.RunsDone, progress.FinishedCount, std::move(result)});
+    };
+    // The end the test waits for; a start that was refused (Steam offered) is not one.
+    program->BenchmarkEnded = [this](BenchmarkEnd how) {
+      finished = how != BenchmarkEnd::NotStarted;
+    };
+    program->StartUp(0);
+    ASSERT_TRUE(tamsendor::testing::PumpUntil([&] { return program->StartedUp(); }));
   }
 
-  void Collect(const core::RunState& progress) {
-    const std::string results = folders.GameModFolder + "sourcebench.csv";
-    collected.push_back({progress.Current.Tag, progress.RunsDone, progress.FinishedCount,
-                         files.ReadBytes(results).value_or("")});
-    collection.CollectResults(progress);
+  void TearDown() override {
+    program.reset();
+    StandinTest::TearDown();
   }
 
-  // The end of the benchmark the test waits for; a start that was refused (Steam offered) is not.
-  void End(BenchmarkEnd how) {
-    if (how == BenchmarkEnd::NotStarted)
-      return;
-    if (how == BenchmarkEnd::Finished) {
-      collection.SaveReport();
-      collection.ShowReport();
-      collection.TellOutcome();
-    }
-    sequencer.ProgressView().BenchmarkEnded();
-    finished = true;
+  app::AppServices Services() {
+    return {timers,       fake.registry,  files,        launcher,     processes,
+            fake.dialogs, fake.placement, fake.clock,   fake.display, fake.opener,
+            host,         fake.probes,    fake.program, fake.search,  fake.fileDialogs,
+            fake.wait,    fake.identity,  fake.folders, fake.directx, fake.taskbar};
   }
+  // Ticks the rows and picks the run count, as the user does.
+  void Choose(const std::vector<int>& rows, int runCount) {
+    for (int row : rows)
+      controls.res.SetItemChecked(static_cast<std::size_t>(row), true);
+    controls.RunNumberBox.SetItemIndex(runCount - 1);
+  }
+  void PressRun() { controls.BenchButton.HandleClick(); }
 
+  fakes::FakeAppServices fake;  // what the test plays: the registry, the user, the browser
   win32::Win32UiThread ui;
   platform::ScaledTimers timers{ui, 10};
   win32::Win32ProcessLauncher launcher{ui};
   win32::Win32ProcessTable processes;
-  win32::Win32FileSystem files;
-  fakes::FakeRegistry registry;
-  fakes::FakeDialogs dialogs;
-  fakes::FakeWindowPlacement placement;
-  fakes::FakeLocaleClock clock;
-  fakes::FakeDocumentOpener opener;  // no browser in a test run
-  fakes::FakeFileDialogs fileDialogs;
+  ResultReadsKept files;
   win32::Win32Registry systemRegistry;
   win32::Win32HostFacts host{systemRegistry};
-  fakes::FakeAdapterProbes probes;
-  tamsendor::testing::BenchControls controls{ui};
-  core::Folders folders;
-  core::ProcessRunners runners{launcher};
-  ResolutionLauncher resolutions{controls.ForLaunch(), folders, runners.cp};
+  ui::Application application{"Korvalin Tamsendor"};
+  app::MainWindowModels controls{timers};
+  std::unique_ptr<app::ProgramAssembly> program;
   std::vector<Collected> collected;
   bool finished = false;
-  report::ResultCollection collection{controls.ForCollection(),
-                                      {files, dialogs, fileDialogs, opener, clock, host, probes},
-                                      folders};
-  fakes::FakeTaskbarProgress taskbar;
-  RunSequencer sequencer{resolutions,
-                         controls.ForProgress(),
-                         processes,
-                         placement,
-                         timers,
-                         taskbar,
-                         [this](const core::RunState& progress) { Collect(progress); },
-                         [this](BenchmarkEnd how) { End(how); }};
-  BenchmarkStart start{
-      controls.ForStart(),
-      {files, processes, registry, dialogs, clock},
-      folders,
-      runners.cp2,
-      resolutions,
-      sequencer,
-      {[] { return false; }, [this] { start.StartBenchmark(); },
-       [] { return std::optional<std::string>("qordemo1"); },
-       [this] {
-         collection.WriteReportHeader({start.FileStamp(), start.DisplayStamp(), "Korvalin demo 1",
-                                       "Maximum", "", "indeterminable", "", "", start.IsoStamp(),
-                                       "1.2.0.0"});
-       },
-       [this](BenchmarkEnd how) { End(how); }}};
+  std::string usersAutoexec;
 };
 
 TEST_F(BenchmarkUnderWineTest, TwoResolutionsTwoRunsEach) {
   standin::testing::TestProcess steamClient(steamExe, steamFolder);
   ASSERT_TRUE(steamClient.started()) << "error " << steamClient.startError();
-  controls.Choose({0, 2}, 2);
+  Choose({0, 2}, 2);
 
-  start.BenchButtonClick();
+  PressRun();
   ASSERT_TRUE(tamsendor::testing::PumpUntil([&] { return finished; }, 90000))
       << collected.size() << " runs collected; status: " << controls.StatusInfo.Caption();
   Run("\"" + steamExe + "\" -shutdown");
@@ -155,13 +172,14 @@ TEST_F(BenchmarkUnderWineTest, TwoResolutionsTwoRunsEach) {
         << launches[i];
   }
   EXPECT_EQ(controls.RunsLabel.Caption(), "Run 2 of 2, resolution 2 of 2");
-  EXPECT_EQ(taskbar.state, "none");
-  EXPECT_FALSE(runners.cp.IsWaiting());
+  EXPECT_EQ(fake.taskbar.state, "none");
+  EXPECT_FALSE(program->Runners().cp.IsWaiting());
 
   // The saved report holds the scores the game wrote, rounded, and their averages.
   EXPECT_EQ(controls.StatusInfo.Caption(), "The benchmarking is successful.");
-  ASSERT_EQ(opener.opened, std::vector<std::string>{collection.ReportPath()});
-  const std::string report = ReadText(collection.ReportPath()).value_or("");
+  const std::string reportPath = program->Collection().ReportPath();
+  ASSERT_EQ(fake.opener.opened, std::vector<std::string>{reportPath});
+  const std::string report = ReadText(reportPath).value_or("");
   std::vector<int> scores;
   for (const Collected& run : collected) {
     const auto row = Lines(run.result).at(3);  // title, empty line, header, the run
@@ -187,9 +205,12 @@ TEST_F(BenchmarkUnderWineTest, TwoResolutionsTwoRunsEach) {
   EXPECT_NE(report.find("Resolution: 1024\xD7"
                         "768</FONT>"),
             std::string::npos);
-  // The result files went with every run.
+  // The result files went with every run; the user's own autoexec.cfg is back, our demo gone.
   EXPECT_FALSE(Exists(Mod("sourcebench.csv")));
   EXPECT_FALSE(Exists(Mod("sourcebench.txt")));
+  EXPECT_EQ(ReadText(Mod("cfg\\autoexec.cfg")), usersAutoexec);
+  EXPECT_FALSE(Exists(Mod("cfg\\autoexec_old.cfg")));
+  EXPECT_FALSE(Exists(Mod("qordemo1.dem")));
 }
 
 // Steam in a folder whose name holds ".exe ": unless the program part of a launch is quoted as a
@@ -204,19 +225,20 @@ TEST_F(SteamBelowAFolderNamedLikeAProgram, StartsSteamAndTheGameFromThere) {
   const std::string decoy = temp / "Games.exe";
   ASSERT_TRUE(CopyFileW(win32::Widen(BuiltProgram("steam.exe")).c_str(),
                         win32::Widen(decoy).c_str(), FALSE));
-  controls.Choose({0}, 1);
+  Choose({0}, 1);
 
   // Steam is not running: the program offers to start it, and the user says Yes.
-  dialogs.answers = {true};
-  start.BenchButtonClick();
-  ASSERT_EQ(dialogs.questions, std::vector<std::string>{"Error! The STEAM not running. Run now?"});
+  fake.dialogs.answers = {true};
+  PressRun();
+  ASSERT_EQ(fake.dialogs.questions,
+            std::vector<std::string>{"Error! The STEAM not running. Run now?"});
   EXPECT_EQ(controls.StatusInfo.Caption(),
             "Please wait while the Steam successfully loaded. After that click RUN again.");
   ASSERT_TRUE(tamsendor::testing::PumpUntil(
       [&] { return ProcessesBelowTemp(L"steam.exe").size() == 1; }, 10000))
       << "status: " << controls.StatusInfo.Caption();
 
-  start.BenchButtonClick();
+  PressRun();
   ASSERT_TRUE(tamsendor::testing::PumpUntil([&] { return finished; }, 60000))
       << collected.size() << " runs collected; status: " << controls.StatusInfo.Caption();
   Run("\"" + steamExe + "\" -shutdown");
