@@ -1,25 +1,29 @@
 // Measures what a benchmark spends per run beyond its mandated waits: from the poll that finds
 // the game gone, plus the 1 s wait, to the start of the next launch. Runs the program's own
-// start, launcher and sequencer on the real platform layer, with a Steam client that exits at
-// once and no game, and the waits shortened tenfold (the overhead does not scale with them).
-// Usage: sequencer_overhead.exe STEAM_FOLDER (holding a steam.exe that exits at once)
+// assembly (start, game preparation, launcher, sequencer, collection) on the real files,
+// processes and timers, with a Steam client that exits at once and no game, the user's choices in
+// an in-memory registry, and the waits shortened tenfold (the overhead does not scale with them).
+// Usage: sequencer_overhead.exe STEAM_FOLDER (holding a steam.exe that exits at once; a game
+// folder is set up below it)
 #include <windows.h>
 
 #include <algorithm>
-#include <optional>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "app/main_window_models.h"
-#include "bench/benchmark_start.h"
-#include "bench/run_sequencer.h"
+#include "app/program_assembly.h"
+#include "core/steam_key.h"
+#include "core/stored_values.h"
+#include "gameconfig/game_settings.h"
+#include "gameconfig/user_sid.h"
+#include "platform/scaled_timers.h"
 #include "platform/win32/text.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_processes.h"
-#include "platform/win32/win32_taskbar_progress.h"
 #include "platform/win32/win32_ui_thread.h"
-#include "quiet_services.h"
-#include "platform/scaled_timers.h"
+#include "tests/common/fake_app_services.h"
 
 namespace {
 
@@ -32,11 +36,14 @@ double NowMs() {
   return 1000.0 * static_cast<double>(count.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
-// Notes when a poll last looked for the game.
+// Notes when a poll last looked for the game. The Steam client counts as running: the one here
+// exits at once.
 class TimedProcessTable : public platform::ProcessTable {
  public:
   std::optional<std::vector<platform::ProcessEntry>> List() const override {
     auto list = inner.List();
+    if (list)
+      list->push_back({1, "Steam.exe"});
     lastPollEnd = NowMs();
     return list;
   }
@@ -58,6 +65,16 @@ class TimedLauncher : public platform::ProcessLauncher {
   std::vector<double> starts;
 };
 
+// A game below the Steam folder, and the program's folder with its demo.
+void InstallGame(platform::FileSystem& files, const std::string& steamFolder) {
+  const std::string game = steamFolder + "\\steamapps\\common\\half-life 2 episode two\\";
+  const std::string program = steamFolder + "\\Korvalin Tamsendor\\";
+  files.MakeDirectories(game + "ep2\\cfg");
+  files.MakeDirectories(program);
+  files.WriteBytes(game + "hl2.exe", "no game");
+  files.WriteBytes(program + "qordemo1.dem", "HL2DEMO");
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -66,53 +83,54 @@ int wmain(int argc, wchar_t** argv) {
     return 2;
   }
   constexpr std::uint32_t kScale = 10;
-  constexpr int kRows[] = {0, 2};
-  constexpr int kRuns = 3;
+  const std::string steamFolder = win32::Narrow(argv[1]);
+  win32::Win32FileSystem files;
+  InstallGame(files, steamFolder);
+
+  // The user's choices: two rows, three runs, the first demo; the DirectX facts known already.
+  fakes::FakeAppServices fake;
+  fake.program.path = steamFolder + "\\Korvalin Tamsendor\\tamsendor.exe";
+  fake.display.modes = {{640, 480}, {1024, 768}};
+  fake.registry.WriteString(core::kSteamRoot, core::kSteamKey, "SteamPath", steamFolder);
+  fake.registry.CreateKey(platform::RegistryRoot::Users,
+                          gameconfig::GameSettingsKey(gameconfig::ReadUserSid(fake.identity)));
+  const std::pair<const char*, std::string> stored[] = {
+      {"Path", steamFolder + "\\steamapps\\common\\"},
+      {"640", "1"},
+      {"1024", "1"},
+      {"RunNumber", "3"},
+      {"Demo", "1"},
+      {"Refresh", "60"},
+      {"Heapsize", "64000"},
+      {"DXLevel", "0"},
+      {"Display Memory", "256.0 MB"},
+      {"Driver Version", "6.14.10.0"},
+  };
+  for (const auto& [name, value] : stored)
+    core::WriteStoredValue(fake.registry, name, value);
 
   win32::Win32UiThread ui;
   platform::ScaledTimers timers(ui, kScale);
   TimedLauncher launcher(ui);
   TimedProcessTable processes;
-  win32::Win32FileSystem files;
-  benchmarks::NoRegistry registry;
-  benchmarks::PrintedDialogs dialogs;
-  benchmarks::NoWindow placement;
-  benchmarks::FixedClock clock;
-  // The main window's controls, headless, with the rows and the run count chosen.
-  const app::MainWindowModels controls(ui);
-  for (const int row : kRows)
-    controls.res.SetItemChecked(row, true);
-  controls.RunNumberBox.SetItemIndex(kRuns - 1);
-  controls.RefreshBox.SetItemIndex(0);
-  controls.HeapsizeBox.SetItemIndex(0);
-  controls.DXLevelBox.SetItemIndex(0);
-
-  core::Folders folders;
-  folders.SteamFolder = win32::Narrow(argv[1]) + "\\";
-  core::ProcessRunners runners(launcher);
-  bench::ResolutionLauncher resolutions(controls.ForLaunch(), folders, runners.cp);
-  std::vector<double> overheads;
+  ui::Application application("Korvalin Tamsendor");
+  app::MainWindowModels controls(timers);
+  app::ProgramAssembly program(
+      application, controls,
+      {timers,       fake.registry,  files,        launcher,     processes,
+       fake.dialogs, fake.placement, fake.clock,   fake.display, fake.opener,
+       fake.host,    fake.probes,    fake.program, fake.search,  fake.fileDialogs,
+       fake.wait,    fake.identity,  fake.folders, fake.directx, fake.taskbar});
   bool finished = false;
-  win32::Win32TaskbarProgress taskbar;
-  bench::RunSequencer sequencer(
-      resolutions, controls.ForProgress(), processes, placement, timers, taskbar,
-      [](const core::RunState&) {}, [&](bench::BenchmarkEnd) { finished = true; });
-  runners.cp.OnTerminate = [&](core::ProcessRunner& sender, std::uint32_t code) {
-    sequencer.cpTerminate(sender, code);
-  };
-  // The start goes straight to the launches: the process list is not asked for Steam here, and
-  // the DirectX facts count as cached.
-  bench::BenchmarkStart start(controls.ForStart(), {files, processes, registry, dialogs, clock},
-                              folders, runners.cp2, resolutions, sequencer,
-                              {[] { return true; }, [&] { start.StartBenchmark(); },
-                               [] { return std::optional<std::string>("qordemo1"); }, [] {},
-                               [&](bench::BenchmarkEnd) { finished = true; }});
-  sequencer.SetRunCount(kRuns);
-  start.StartBenchmark();
+  program.BenchmarkEnded = [&](bench::BenchmarkEnd) { finished = true; };
+  program.StartUp(0);
+  MSG message;
+  while (!program.StartedUp() && GetMessageW(&message, nullptr, 0, 0) > 0)
+    DispatchMessageW(&message);
+  controls.BenchButton.HandleClick();
 
   std::vector<double> pollEnds;
   double lastSeenPoll = 0;
-  MSG message;
   while (!finished && GetMessageW(&message, nullptr, 0, 0) > 0) {
     DispatchMessageW(&message);
     if (processes.lastPollEnd != lastSeenPoll) {
@@ -120,7 +138,11 @@ int wmain(int argc, wchar_t** argv) {
       pollEnds.push_back(lastSeenPoll);
     }
   }
+  // A message would mean the benchmark did not run as set up.
+  for (const std::string& text : fake.dialogs.messages)
+    std::fprintf(stderr, "message: %s\n", text.c_str());
   // Each launch after the first follows the last poll before it.
+  std::vector<double> overheads;
   for (std::size_t i = 1; i < launcher.starts.size(); ++i) {
     double poll = 0;
     for (double p : pollEnds)
