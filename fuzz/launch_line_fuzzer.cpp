@@ -1,14 +1,11 @@
 // The game's launch command line from what is stored: the program's choices in its product key
 // and the Steam folder in Steam's key, any bytes at all, on the installed machine of fakes. They
-// are read and launched by the program's own parts in the program's order: the start-up's reads
-// (TForm1::RunStartUpSteps), then Run's preparation and launches (BenchmarkStart::StartBenchmark,
-// one launch per chosen resolution). Whatever is stored, each launch starts exactly Steam's
-// steam.exe and hands the game one line of fixed options in which every stored value is one word
-// of its own kind: pixel counts for the size, a demo name the console takes. No line break,
-// double quote, console separator or new option or command comes in with a value.
-//
-// The whole main window per input runs at under a hundred inputs a second; its parts alone run
-// the same reads and launches many times faster.
+// are read and launched by the program's own assembly: its start-up, then Run with the whole
+// benchmark (the game's preparation, one launch per chosen resolution and run, the report).
+// Whatever is stored, each launch starts exactly Steam's steam.exe and hands the game one line of
+// fixed options in which every stored value is one word of its own kind: pixel counts for the
+// size, a demo name the console takes. No line break, double quote, console separator or new
+// option or command comes in with a value.
 //
 // The input, front to back (see fuzz/scenario_input.h): a byte of machine facts, up to four
 // display modes of two bytes each for width and height, then stored values, each a byte naming
@@ -19,32 +16,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
-#include "app/display_mode_list.h"
-#include "app/game_folders.h"
-#include "app/settings_store.h"
-#include "bench/resolution_launcher.h"
-#include "core/folders.h"
-#include "core/process_runner.h"
+#include "app/main_window_models.h"
+#include "app/program_assembly.h"
 #include "core/product_key.h"
 #include "core/stored_values.h"
 #include "core/resolution_table.h"
 #include "core/steam_key.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/scenario_input.h"
-#include "gameconfig/autoexec_files.h"
-#include "gameconfig/demo_installer.h"
-#include "gameconfig/game_preparation.h"
-#include "gameconfig/game_settings.h"
 #include "platform/processes.h"
-#include "tests/common/bench_controls.h"
 #include "tests/native/app/installed_machine.h"
-#include "ui/check_box.h"
-#include "ui/check_items.h"
-#include "ui/combo_box.h"
-#include "ui/edit.h"
 
 using namespace tamsendor;
 using testing::InstalledMachine;
@@ -236,141 +219,6 @@ void CheckGameLaunch(const std::string& line, const StoredSources& stored) {
              "the demo name is a shipped demo's or the stored demo file's");
 }
 
-using tamsendor::testing::BenchControls;
-
-// The main window's controls, one set for every input: made afresh they would cost most of a
-// run. Before each input, what the reads and launches take from and write to them is put back
-// as the window's design leaves it.
-class DesignedControls {
- public:
-  DesignedControls() {
-    // The design chooses none of the engine options; only the stored values do.
-    for (ui::ComboBox* box : Lists())
-      box->SetItemIndex(-1);
-    design_ = Take();
-  }
-
-  BenchControls& AsDesigned() {
-    for (std::size_t row = 0; row < design_.rows.size(); ++row) {
-      controls_.res.SetItemChecked(row, design_.rows[row].checked);
-      controls_.res.SetItemEnabled(row, design_.rows[row].enabled);
-    }
-    for (std::size_t at = 0; at < Checks().size(); ++at)
-      Checks()[at]->SetChecked(design_.checked[at]);
-    for (std::size_t at = 0; at < Edits().size(); ++at)
-      Edits()[at]->SetText(design_.texts[at]);
-    controls_.demo.SetItemIndex(design_.demo);
-    for (std::size_t at = 0; at < Lists().size(); ++at) {
-      Lists()[at]->SetItemIndex(design_.lists[at].first);
-      if (design_.lists[at].first < 0)
-        Lists()[at]->SetText(design_.lists[at].second);
-    }
-    FUZZ_CHECK(Take() == design_, "the harness put the controls back as designed");
-    return controls_;
-  }
-
- private:
-  struct State {
-    std::vector<ui::CheckItems::Item> rows;
-    std::array<bool, 3> checked{};
-    std::array<std::string, 5> texts;
-    int demo = -1;
-    std::array<std::pair<int, std::string>, 8> lists;
-    bool operator==(const State&) const = default;
-  };
-
-  std::array<ui::CheckBox*, 3> Checks() {
-    return {&controls_.cusresbox, &controls_.FastZBox, &controls_.ColorCorrBox};
-  }
-  std::array<ui::Edit*, 5> Edits() {
-    return {&controls_.CusWidth, &controls_.CusHeight, &controls_.DemoEdit, &controls_.NoteEdit,
-            &controls_.HL2PathEdit};
-  }
-  std::array<ui::ComboBox*, 8> Lists() {
-    return {&controls_.AFBox,       &controls_.AABox,      &controls_.RunNumberBox,
-            &controls_.HeapsizeBox, &controls_.RefreshBox, &controls_.HDRBox,
-            &controls_.MBlurBox,    &controls_.DXLevelBox};
-  }
-  State Take() {
-    State state;
-    state.rows = controls_.res.Items();
-    for (std::size_t at = 0; at < Checks().size(); ++at)
-      state.checked[at] = Checks()[at]->Checked();
-    for (std::size_t at = 0; at < Edits().size(); ++at)
-      state.texts[at] = Edits()[at]->Text();
-    state.demo = controls_.demo.ItemIndex();
-    for (std::size_t at = 0; at < Lists().size(); ++at)
-      state.lists[at] = {Lists()[at]->ItemIndex(), Lists()[at]->Text()};
-    return state;
-  }
-
-  fakes::VirtualUiThread ui_;
-  BenchControls controls_{ui_};
-  State design_;
-};
-
-// The program's parts that read the stored values and launch, wired as the main window wires
-// them, on the installed machine's fakes.
-struct LaunchingProgram {
-  LaunchingProgram(fakes::FakeAppServices& s, BenchControls& designed)
-      : services(s),
-        controls(designed),
-        store(s.registry, s.files, controls.ForSettings()),
-        games({s.registry, s.files, s.search, s.fileDialogs, s.dialogs}, controls.HL2PathEdit,
-              folders),
-        settings(controls.ForGameSettings(), s.registry),
-        autoexec(controls.ForAutoexec(), s.files, s.dialogs, s.wait, folders),
-        demos(controls.ForDemos(), s.files, s.registry, s.dialogs, s.fileDialogs, folders),
-        preparation(folders, s.files, s.dialogs, autoexec, demos, settings),
-        launcher(controls.ForLaunch(), folders, cp) {
-    folders.ProgramFolder = InstalledMachine::kProgram;
-  }
-
-  // The start-up's reads, in the start-up's order.
-  void StartUp() {
-    const app::OfferedModes offered(app::BuildDisplayModeList(services.display));
-    store.ReadResolutions(offered);
-    store.ReadCustomResolution(offered);
-    store.ReadFilterLevels();
-    store.ReadRunNumber();
-    games.FindSteamAndGame();
-    store.ReadDemo();
-    store.ReadNoteAndEngineOptions();
-  }
-
-  // Run: the game prepared, then each chosen resolution launched, each launch's Steam ended
-  // before the next as the sequencer waits for it.
-  void Run() {
-    launcher.ChooseResolutions();
-    if (launcher.ChosenCount() < 1 || !preparation.PrepareGame())
-      return;
-    launcher.TakeLaunchChoices({controls.FastZBox.Checked(), controls.RefreshBox.ItemIndex(),
-                                controls.HeapsizeBox.ItemIndex(), controls.DXLevelBox.ItemIndex()},
-                               demos.DemoName());
-    for (int member = 0; member <= bench::ResolutionLauncher::kCustomMember; ++member) {
-      if (!launcher.IsChosen(member))
-        continue;
-      const std::size_t started = services.launcher.starts().size();
-      launcher.LaunchResolution(member);
-      if (services.launcher.starts().size() > started)
-        services.launcher.EndProcess(started, 0);
-      services.ui.RunPosted();
-    }
-  }
-
-  fakes::FakeAppServices& services;
-  BenchControls& controls;
-  core::Folders folders;
-  app::SettingsStore store;
-  app::GameFolders games;
-  gameconfig::GameRegistrySettings settings;
-  gameconfig::AutoexecFiles autoexec;
-  gameconfig::DemoInstaller demos;
-  gameconfig::GamePreparation preparation;
-  core::ProcessRunner cp{services.launcher, platform::ProcessPriority::Idle};
-  bench::ResolutionLauncher launcher;
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -409,10 +257,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         {std::stoi(stored.customWidth), std::stoi(stored.customHeight)});
   }
 
-  static DesignedControls controls;
-  LaunchingProgram program(m.services, controls.AsDesigned());
-  program.StartUp();
-  program.Run();
+  // The program starts, and the user presses Run at once. The game plays briefly: the launches
+  // are what counts here, not the waits.
+  m.game.gameMs = 1000;
+  ui::Application application("Korvalin Tamsendor");
+  app::MainWindowModels window(m.services.ui);
+  app::ProgramAssembly program(application, window, m.services.Get());
+  program.StartUp(0);
+  m.services.ui.RunUntilIdle();
+  window.BenchButton.HandleClick();
+  m.services.ui.RunUntilIdle();
 
   for (const platform::ProcessStart& start : m.services.launcher.starts())
     CheckGameLaunch(start.commandLine, stored);
