@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/choice_tables.h"
+#include "core/resolution_table.h"
 #include "gameconfig/autoexec_text.h"
 #include "ui/busy_indicator.h"
 #include "ui/button.h"
@@ -105,12 +106,10 @@ ui::Layout MainFormLayout() {
           .Caption(" Resolution ")
           .Columns(3)
           .HotTracked()
-          .Items({"640 \xC3\x97 480", "800 \xC3\x97 600", "1024 \xC3\x97 768", "1280 \xC3\x97 1024",
-                  "1600 \xC3\x97 1200", "2048 \xC3\x97 1536", "1280 \xC3\x97 768",
-                  "1920 \xC3\x97 1080", "1920 \xC3\x97 1200"}),
+          .Items(core::CaptionsOf(core::kResolutionTable)),
       LayoutRow("cusresbox", Kind::CheckBox, "TabSheet2")
           .At(20, 100, 120, 17)
-          .Caption("Custom resolution:"),
+          .Caption(std::string(core::CustomResolution::Caption)),
       LayoutRow("CusWidth", Kind::Edit, "TabSheet2").At(144, 98, 41, 21),
       LayoutRow("Label6", Kind::Label, "TabSheet2").At(189, 101, 8, 14).Caption("\xC3\x97"),
       LayoutRow("CusHeight", Kind::Edit, "TabSheet2").At(200, 98, 41, 21),
