@@ -120,7 +120,7 @@ ui::Layout MainFormLayout() {
           .At(8, 136, 387, 44)
           .Caption(" Detail level ")
           .Columns(4)
-          .Items({"Maximum quality"}),
+          .Items(core::CaptionsOf(core::kDetailLevelChoices)),
       LayoutRow("Label15", Kind::Label, "TabSheet2")
           .At(16, 186, 370, 14)
           .Caption("The maximum quality level is the best graphics possible."),

@@ -9,12 +9,12 @@
 
 namespace tamsendor::core {
 
-// The main window's drop-down lists, one table each, with a row per item in the order the list
-// shows them. The list, the product key, the launch line, the game's settings and the heap
-// advice all look an item up here by its index, so a row is never moved or removed: users'
-// stored values and the item indexes must keep naming the same choice. Every row holds
+// The main window's drop-down lists, and its detail level, one table each, with a row per item in
+// the order the list shows them. The list, the product key, the launch line, the game's settings
+// and the heap advice all look an item up here by its index, so a row is never moved or removed:
+// users' stored values and the item indexes must keep naming the same choice. Every row holds
 //   Caption     the item's text in the list, which the report and the results twin read back;
-//   StoredText  the product-key value that keeps the choice;
+//   StoredText  the product-key value that keeps the choice (the detail level is not stored);
 // and then what choosing it does.
 
 // An item that sets some of the game's own settings, or that, like "From System", leaves them as
@@ -25,6 +25,16 @@ struct GameSettingChoice {
   std::string_view StoredText;
   std::optional<GameSetting> Setting;
 };
+
+// `DetailBox`, a radio group that is never stored: the generated autoexec.cfg sets the maximum
+// detail, its only item.
+struct DetailLevelChoice {
+  std::string_view Caption;
+  std::string_view Name;  // the level as the report and the results twin name it
+};
+inline constexpr std::array<DetailLevelChoice, 1> kDetailLevelChoices{{
+    {"Maximum quality", "Maximum"},
+}};
 
 // `AFBox`, stored as "AFLevel".
 struct TextureFilterSetting {
