@@ -1,30 +1,22 @@
 #include "app/heap_size_advice.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
+
+#include "core/choice_tables.h"
 
 namespace tamsendor::app {
 
 namespace {
 
-constexpr int kHeapMegabytes[] = {64, 128, 256, 512, 1024};  // by item of HeapsizeBox
-
-// The item to fall back on for each memory class; other classes keep the user's choice.
+// The item to fall back on for the memory class, or -1: other classes keep the user's choice.
 int ItemForMemoryClass(int memoryClass) {
-  switch (memoryClass) {
-    case 128:
-      return 0;
-    case 256:
-      return 1;
-    case 512:
-      return 2;
-    case 1024:
-      return 3;
-    case 1500:
-      return 4;
-    default:
-      return -1;
+  for (std::size_t item = 0; item < core::kHeapSizeChoices.size(); ++item) {
+    if (core::kHeapSizeChoices[item].ChosenForMemoryClass == memoryClass)
+      return static_cast<int>(item);
   }
+  return -1;
 }
 
 }  // namespace
@@ -48,9 +40,8 @@ void HeapSizeAdvice::ComputeMemoryClass() {
 }
 
 void HeapSizeAdvice::HeapsizeBoxChange() {
-  const int index = heapsize_.box.ItemIndex();
-  const int chosen =
-      index >= 0 && index < static_cast<int>(std::size(kHeapMegabytes)) ? kHeapMegabytes[index] : 0;
+  const core::HeapSizeChoice* item = core::RowAt(core::kHeapSizeChoices, heapsize_.box.ItemIndex());
+  const int chosen = item != nullptr ? item->Megabytes : 0;
   ComputeMemoryClass();
   if (chosen >= memoryClass_) {
     dialogs_.ShowMessage("The recommended (maximum) size: " + std::to_string(memoryClass_ / 2) +

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "core/choice_tables.h"
+#include "core/resolution_table.h"
 #include "gameconfig/autoexec_text.h"
 #include "ui/busy_indicator.h"
 #include "ui/button.h"
@@ -104,12 +106,10 @@ ui::Layout MainFormLayout() {
           .Caption(" Resolution ")
           .Columns(3)
           .HotTracked()
-          .Items({"640 \xC3\x97 480", "800 \xC3\x97 600", "1024 \xC3\x97 768", "1280 \xC3\x97 1024",
-                  "1600 \xC3\x97 1200", "2048 \xC3\x97 1536", "1280 \xC3\x97 768",
-                  "1920 \xC3\x97 1080", "1920 \xC3\x97 1200"}),
+          .Items(core::CaptionsOf(core::kResolutionTable)),
       LayoutRow("cusresbox", Kind::CheckBox, "TabSheet2")
           .At(20, 100, 120, 17)
-          .Caption("Custom resolution:"),
+          .Caption(std::string(core::CustomResolution::Caption)),
       LayoutRow("CusWidth", Kind::Edit, "TabSheet2").At(144, 98, 41, 21),
       LayoutRow("Label6", Kind::Label, "TabSheet2").At(189, 101, 8, 14).Caption("\xC3\x97"),
       LayoutRow("CusHeight", Kind::Edit, "TabSheet2").At(200, 98, 41, 21),
@@ -120,7 +120,7 @@ ui::Layout MainFormLayout() {
           .At(8, 136, 387, 44)
           .Caption(" Detail level ")
           .Columns(4)
-          .Items({"Maximum quality"}),
+          .Items(core::CaptionsOf(core::kDetailLevelChoices)),
       LayoutRow("Label15", Kind::Label, "TabSheet2")
           .At(16, 186, 370, 14)
           .Caption("The maximum quality level is the best graphics possible."),
@@ -134,16 +134,14 @@ ui::Layout MainFormLayout() {
       LayoutRow("AFBox", Kind::ComboBox, "FiltersGroup")
           .At(10, 33, 175, 21)
           .TakesTypedText()
-          .Items({"Bilinear", "Trilinear", "Anisotropic 2\xC3\x97", "Anisotropic 4\xC3\x97",
-                  "Anisotropic 8\xC3\x97", "Anisotropic 16\xC3\x97", "From System"}),
+          .Items(core::CaptionsOf(core::kTextureFilterChoices)),
       LayoutRow("Label16", Kind::Label, "FiltersGroup")
           .At(205, 17, 170, 14)
           .Caption("Antialiasing mode"),
       LayoutRow("AABox", Kind::ComboBox, "FiltersGroup")
           .At(205, 33, 175, 21)
           .TakesTypedText()
-          .Items({"None", "2\xC3\x97 MSAA", "4\xC3\x97 MSAA", "8x CSAA", "16x CSAA", "8x MSAA",
-                  "16xQ CSAA", "From System"}),
+          .Items(core::CaptionsOf(core::kAntialiasChoices)),
       LayoutRow("demo", Kind::RadioGroup, "TabSheet3")
           .At(4, 72, 395, 76)
           .Caption(" Choose a demo ")
@@ -159,7 +157,7 @@ ui::Layout MainFormLayout() {
           .Caption(" Number of times to run the demo "),
       LayoutRow("RunNumberBox", Kind::ComboBox, "RunsGroup")
           .At(10, 20, 60, 21)
-          .Items({"1", "2", "3", "4", "5"}),
+          .Items(core::CaptionsOf(core::kRunCountChoices)),
       LayoutRow("TabSheet4", Kind::Page, "PageControl").At(0, 0, 403, 252),
       LayoutRow("Label19", Kind::Label, "TabSheet4")
           .At(16, 8, 240, 14)
@@ -168,25 +166,25 @@ ui::Layout MainFormLayout() {
       LayoutRow("Label3", Kind::Label, "TabSheet4").At(16, 60, 120, 14).Caption("Heapsize "),
       LayoutRow("HeapsizeBox", Kind::ComboBox, "TabSheet4")
           .At(140, 56, 120, 21)
-          .Items({"64 MB - default", "128 MB", "256 MB", "512 MB", "1024 MB"}),
+          .Items(core::CaptionsOf(core::kHeapSizeChoices)),
       LayoutRow("Label7", Kind::Label, "TabSheet4").At(16, 86, 120, 14).Caption("Refresh rate"),
       LayoutRow("RefreshBox", Kind::ComboBox, "TabSheet4")
           .At(140, 82, 120, 21)
-          .Items({"60 Hz", "70 Hz", "75 Hz", "85 Hz"}),
+          .Items(core::CaptionsOf(core::kRefreshRateChoices)),
       LayoutRow("Label4", Kind::Label, "TabSheet4")
           .At(16, 112, 120, 14)
           .Caption("High Dynamic Range"),
       LayoutRow("HDRBox", Kind::ComboBox, "TabSheet4")
           .At(140, 108, 120, 21)
-          .Items({"None", "Bloom (if available)", "Full (if available)"}),
+          .Items(core::CaptionsOf(core::kHdrChoices)),
       LayoutRow("Label8", Kind::Label, "TabSheet4").At(16, 138, 120, 14).Caption("Motion Blur"),
       LayoutRow("MBlurBox", Kind::ComboBox, "TabSheet4")
           .At(140, 134, 120, 21)
-          .Items({"Enabled", "Disabled"}),
+          .Items(core::CaptionsOf(core::kMotionBlurChoices)),
       LayoutRow("Label9", Kind::Label, "TabSheet4").At(16, 164, 120, 14).Caption("DirectX Level"),
       LayoutRow("DXLevelBox", Kind::ComboBox, "TabSheet4")
           .At(140, 160, 120, 21)
-          .Items({"DirectX 9.0", "DirectX 9.0+"}),
+          .Items(core::CaptionsOf(core::kDirectXLevelChoices)),
       LayoutRow("FastZBox", Kind::CheckBox, "TabSheet4")
           .At(16, 192, 200, 17)
           .Caption("Enable fast z-setting")

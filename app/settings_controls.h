@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/stored_list.h"
+#include "core/choice_tables.h"
 #include "ui/check_box.h"
 #include "ui/check_group.h"
 #include "ui/combo_box.h"
@@ -33,14 +34,14 @@ struct SettingsControls {
 // The drop-down choices and how each item is stored.
 struct StoredLists {
   explicit StoredLists(const SettingsControls& c)
-      : AFLevel{c.AFBox, "AFLevel", {"0", "1", "2", "3", "4", "5", "6"}},
-        AALevel{c.AABox, "AALevel", {"0", "1", "2", "3", "4", "5", "6", "7"}},
-        RunNumber{c.RunNumberBox, "RunNumber", {"1", "2", "3", "4", "5"}},
-        HDR{c.HDRBox, "HDR", {"0", "1", "2"}},
-        Heapsize{c.HeapsizeBox, "Heapsize", {"64000", "128000", "256000", "512000", "1024000"}},
-        Refresh{c.RefreshBox, "Refresh", {"60", "70", "75", "85"}},
-        MBlur{c.MBlurBox, "MBlur", {"0", "1"}},
-        DXLevel{c.DXLevelBox, "DXLevel", {"0", "1"}} {}
+      : AFLevel{c.AFBox, "AFLevel", core::StoredTextsOf(core::kTextureFilterChoices)},
+        AALevel{c.AABox, "AALevel", core::StoredTextsOf(core::kAntialiasChoices)},
+        RunNumber{c.RunNumberBox, "RunNumber", core::StoredTextsOf(core::kRunCountChoices)},
+        HDR{c.HDRBox, "HDR", core::StoredTextsOf(core::kHdrChoices)},
+        Heapsize{c.HeapsizeBox, "Heapsize", core::StoredTextsOf(core::kHeapSizeChoices)},
+        Refresh{c.RefreshBox, "Refresh", core::StoredTextsOf(core::kRefreshRateChoices)},
+        MBlur{c.MBlurBox, "MBlur", core::StoredTextsOf(core::kMotionBlurChoices)},
+        DXLevel{c.DXLevelBox, "DXLevel", core::StoredTextsOf(core::kDirectXLevelChoices)} {}
 
   StoredList AFLevel;
   StoredList AALevel;

@@ -1,5 +1,6 @@
 #include "app/settings_store.h"
 
+#include "core/choice_tables.h"
 #include "core/product_key.h"
 #include "core/stored_values.h"
 #include "platform/path_text.h"
@@ -49,9 +50,11 @@ void SettingsStore::ReadFilterLevels() {
 
 std::optional<int> SettingsStore::ReadRunNumber() {
   ReadStoredList(registry_, lists_.RunNumber);
-  if (c_.RunNumberBox.ItemIndex() < 0)
+  const core::RunCountChoice* chosen =
+      core::RowAt(core::kRunCountChoices, c_.RunNumberBox.ItemIndex());
+  if (chosen == nullptr)
     return std::nullopt;
-  return c_.RunNumberBox.ItemIndex() + 1;
+  return chosen->Runs;
 }
 
 void SettingsStore::ReadDemo() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "bench/process_checks.h"
+#include "core/choice_tables.h"
 #include "core/product_key.h"
 #include "core/stored_values.h"
 #include "bench/time_stamps.h"
@@ -69,12 +70,12 @@ void BenchmarkStart::OfferToStartSteam() {
 void BenchmarkStart::StoreRunCount() {
   if (!core::ProductKeyExists(s_.registry))
     return;
-  const int index = c_.RunNumberBox.ItemIndex();
-  if (index < 0 || index > 4)
+  const core::RunCountChoice* chosen =
+      core::RowAt(core::kRunCountChoices, c_.RunNumberBox.ItemIndex());
+  if (chosen == nullptr)
     return;
-  const std::string count = std::to_string(index + 1);
-  core::WriteStoredValue(s_.registry, "RunNumber", count);
-  sequencer_.SetRunCount(index + 1);
+  core::WriteStoredValue(s_.registry, "RunNumber", std::string(chosen->StoredText));
+  sequencer_.SetRunCount(chosen->Runs);
 }
 
 void BenchmarkStart::StartBenchmark() {

@@ -1,32 +1,28 @@
 #include "bench/launch_line.h"
 
 #include <array>
+#include <cstddef>
+
+#include "core/choice_tables.h"
 
 namespace tamsendor::bench {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kRefreshFragments{"-refresh 60", "-refresh 70",
-                                                            "-refresh 75", "-refresh 85"};
-constexpr std::array<std::string_view, 5> kHeapFragments{"-heapsize 64000", "-heapsize 128000",
-                                                         "-heapsize 256000", "-heapsize 512000",
-                                                         "-heapsize 1024000"};
-constexpr std::array<std::string_view, 2> kDxLevelFragments{"-dxlevel 90", "-dxlevel 95"};
-
-template <std::size_t N>
-void TakeFragment(const std::array<std::string_view, N>& fragments, int index,
-                  std::string& fragment) {
-  if (index >= 0 && static_cast<std::size_t>(index) < N)
-    fragment = fragments[index];
+// The chosen item's fragment; without a chosen item the fragment stays as it was.
+template <typename Row, std::size_t N>
+void TakeFragment(const std::array<Row, N>& choices, int index, std::string& fragment) {
+  if (const Row* chosen = core::RowAt(choices, index))
+    fragment = chosen->LaunchFragment;
 }
 
 }  // namespace
 
 void BuildLaunchFragments(const LaunchChoices& choices, LaunchFragments& fragments) {
   fragments.FastZFragment = choices.fastZ ? "+r_fastzreject 1" : "+r_fastzreject 0";
-  TakeFragment(kRefreshFragments, choices.refreshIndex, fragments.RefreshFragment);
-  TakeFragment(kHeapFragments, choices.heapIndex, fragments.HeapFragment);
-  TakeFragment(kDxLevelFragments, choices.dxLevelIndex, fragments.DxLevelFragment);
+  TakeFragment(core::kRefreshRateChoices, choices.refreshIndex, fragments.RefreshFragment);
+  TakeFragment(core::kHeapSizeChoices, choices.heapIndex, fragments.HeapFragment);
+  TakeFragment(core::kDirectXLevelChoices, choices.dxLevelIndex, fragments.DxLevelFragment);
 }
 
 std::string BuildLaunchLine(std::string_view steamFolder, std::string_view width,

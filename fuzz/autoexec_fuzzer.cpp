@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 
+#include "core/choice_tables.h"
 #include "core/folders.h"
 #include "core/product_key.h"
 #include "core/stored_values.h"
@@ -197,8 +198,8 @@ struct ProgramRun {
         demos({demo, DemoEdit, DemoEditButton}, m.files, m.registry, m.dialogs, m.fileDialogs,
               m.folders),
         recovery(NoteEdit, m.files, m.registry, m.dialogs, m.folders, autoexec, demos) {
-    HDRBox.SetItems({"None", "Bloom (if available)", "Full (if available)"});
-    MBlurBox.SetItems({"Enabled", "Disabled"});
+    HDRBox.SetItems(core::CaptionsOf(core::kHdrChoices));
+    MBlurBox.SetItems(core::CaptionsOf(core::kMotionBlurChoices));
     demo.SetItems({"QOR demo 1", "QOR demo 2", "Custom demo:"});
   }
 

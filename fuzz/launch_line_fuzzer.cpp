@@ -20,6 +20,7 @@
 
 #include "app/main_window_models.h"
 #include "app/program_assembly.h"
+#include "core/choice_tables.h"
 #include "core/product_key.h"
 #include "core/stored_values.h"
 #include "core/resolution_table.h"
@@ -102,8 +103,8 @@ class LineReader {
     return true;
   }
   // One of the texts, the longest that fits first (an empty one always fits).
-  template <std::size_t N>
-  bool TakeOneOf(const std::array<std::string_view, N>& texts) {
+  template <typename Texts>
+  bool TakeOneOf(const Texts& texts) {
     std::string_view best;
     bool found = false;
     for (std::string_view text : texts) {
@@ -173,6 +174,16 @@ std::string DemoNameOfFile(std::string_view path) {
   return std::string(name);
 }
 
+// A choice's fragment as it follows the blank before it on the launch line: an item's, or none
+// when no item is chosen.
+template <typename Row, std::size_t N>
+std::vector<std::string> BlankAndFragments(const std::array<Row, N>& choices) {
+  std::vector<std::string> fragments{" "};
+  for (const Row& row : choices)
+    fragments.push_back(" " + std::string(row.LaunchFragment));
+  return fragments;
+}
+
 void CheckGameLaunch(const std::string& line, const StoredSources& stored) {
   // Below the blank: the line breaks, tabs and the rest, which no Windows folder holds either.
   FUZZ_CHECK(std::none_of(line.begin(), line.end(),
@@ -200,15 +211,9 @@ void CheckGameLaunch(const std::string& line, const StoredSources& stored) {
       "the size on the launch line is a table row's or the stored custom size");
 
   constexpr std::array<std::string_view, 2> kFastZ{" +r_fastzreject 0", " +r_fastzreject 1"};
-  constexpr std::array<std::string_view, 5> kRefresh{" ", " -refresh 60", " -refresh 70",
-                                                     " -refresh 75", " -refresh 85"};
-  constexpr std::array<std::string_view, 6> kHeap{" ",
-                                                  " -heapsize 64000",
-                                                  " -heapsize 128000",
-                                                  " -heapsize 256000",
-                                                  " -heapsize 512000",
-                                                  " -heapsize 1024000"};
-  constexpr std::array<std::string_view, 3> kDxLevel{" ", " -dxlevel 90", " -dxlevel 95"};
+  static const std::vector<std::string> kRefresh = BlankAndFragments(core::kRefreshRateChoices);
+  static const std::vector<std::string> kHeap = BlankAndFragments(core::kHeapSizeChoices);
+  static const std::vector<std::string> kDxLevel = BlankAndFragments(core::kDirectXLevelChoices);
   FUZZ_CHECK(reader.TakeOneOf(kFastZ) && reader.TakeOneOf(kRefresh) && reader.TakeOneOf(kHeap) &&
                  reader.TakeOneOf(kDxLevel),
              "the engine options on the launch line are the program's own fragments");

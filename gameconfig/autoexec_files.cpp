@@ -1,5 +1,6 @@
 #include "gameconfig/autoexec_files.h"
 
+#include "core/choice_tables.h"
 #include "gameconfig/autoexec_text.h"
 
 namespace tamsendor::gameconfig {
@@ -61,7 +62,7 @@ bool AutoexecFiles::BackupAutoexec() {
 }
 
 bool AutoexecFiles::ComposeAutoexec(const FilterLines& filters) {
-  DetailLevelName_ = "Maximum";
+  DetailLevelName_ = core::kDetailLevelChoices.front().Name;
   const AutoexecChoices choices{c_.HDRBox.ItemIndex(),  c_.ColorCorrBox.Checked(),
                                 filters.AnisoLine,      filters.TrilinearLine,
                                 filters.AaQualityLine,  filters.AntialiasLine,

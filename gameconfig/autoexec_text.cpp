@@ -1,6 +1,9 @@
 #include "gameconfig/autoexec_text.h"
 
 #include <array>
+#include <string>
+
+#include "core/choice_tables.h"
 
 namespace tamsendor::gameconfig {
 
@@ -66,18 +69,16 @@ std::string AutoexecTemplateText() {
 std::string ComposeAutoexecText(const AutoexecChoices& choices) {
   std::string text = FixedPart();
   auto line = [&text](std::string_view content) { (text += content) += kLineEnd; };
-  if (choices.hdrIndex >= 0 && choices.hdrIndex <= 2)
-    line("mat_hdr_level \"" + std::to_string(choices.hdrIndex) + "\"");
+  if (const core::HdrChoice* hdr = core::RowAt(core::kHdrChoices, choices.hdrIndex))
+    line("mat_hdr_level \"" + std::to_string(hdr->HdrLevel) + "\"");
   line(choices.colorCorrection ? "mat_colorcorrection \"1\"" : "mat_colorcorrection \"0\"");
   line(choices.anisoLine);
   line(choices.trilinearLine);
   line(choices.aaQualityLine);
   line(choices.antialiasLine);
-  // "Enabled" is the first entry.
-  if (choices.motionBlurIndex == 0)
-    line("mat_motion_blur_enabled \"1\"");
-  else if (choices.motionBlurIndex == 1)
-    line("mat_motion_blur_enabled \"0\"");
+  if (const core::MotionBlurChoice* blur =
+          core::RowAt(core::kMotionBlurChoices, choices.motionBlurIndex))
+    line("mat_motion_blur_enabled \"" + std::to_string(blur->MotionBlurEnabled) + "\"");
   return text;
 }
 

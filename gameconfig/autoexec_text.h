@@ -7,13 +7,13 @@ namespace tamsendor::gameconfig {
 
 // The choices the generated autoexec.cfg follows.
 struct AutoexecChoices {
-  int hdrIndex = -1;  // `HDRBox`: "None", "Bloom (if available)", "Full (if available)"
+  int hdrIndex = -1;  // `HDRBox`, a row of core::kHdrChoices
   bool colorCorrection = false;
   std::string anisoLine;  // the four filter lines, each one console line or empty
   std::string trilinearLine;
   std::string aaQualityLine;
   std::string antialiasLine;
-  int motionBlurIndex = -1;  // `MBlurBox`: "Enabled", "Disabled"
+  int motionBlurIndex = -1;  // `MBlurBox`, a row of core::kMotionBlurChoices
 };
 
 // The maximum-detail template's six lines, each followed by CR LF: what every composition starts

@@ -1,31 +1,15 @@
 #include "gameconfig/game_settings.h"
 
-#include <array>
 #include <cstdint>
 #include <string_view>
+
+#include "core/choice_tables.h"
 
 namespace tamsendor::gameconfig {
 
 namespace {
 
 using platform::RegistryRoot;
-
-struct FilterRow {
-  std::int32_t forceAniso;
-  std::int32_t trilinear;
-};
-
-// By `AFBox` item; "From System" (the last) writes nothing.
-constexpr std::array<FilterRow, 6> kFiltering{{{1, 0}, {1, 1}, {2, 0}, {4, 0}, {8, 0}, {16, 0}}};
-
-struct AntialiasRow {
-  std::int32_t aaQuality;
-  std::int32_t antialias;  // also ScreenMSAA
-};
-
-// By `AABox` item; "From System" (the last) writes nothing.
-constexpr std::array<AntialiasRow, 7> kAntialiasing{
-    {{0, 1}, {0, 2}, {0, 4}, {2, 4}, {4, 4}, {0, 8}, {2, 8}}};
 
 std::string ConsoleLine(std::string_view name, std::int32_t value) {
   return std::string(name) + " \"" + std::to_string(value) + "\"";
@@ -34,10 +18,6 @@ std::string ConsoleLine(std::string_view name, std::int32_t value) {
 // Negative values are stored as their 32-bit pattern (-1 as 0xFFFFFFFF).
 std::uint32_t Dword(std::int32_t value) {
   return static_cast<std::uint32_t>(value);
-}
-
-bool Chosen(int index, std::size_t rows) {
-  return index >= 0 && static_cast<std::size_t>(index) < rows;
 }
 
 }  // namespace
@@ -58,24 +38,27 @@ void GameRegistrySettings::ApplyFilterSettings() {
 
   lines_.AnisoLine.clear();
   lines_.TrilinearLine.clear();
-  if (const int af = c_.AFBox.ItemIndex(); Chosen(af, kFiltering.size())) {
-    const FilterRow& row = kFiltering[static_cast<std::size_t>(af)];
-    write("mat_forceaniso", row.forceAniso);
-    write("mat_trilinear", row.trilinear);
-    lines_.AnisoLine = ConsoleLine("mat_forceaniso", row.forceAniso);
-    lines_.TrilinearLine = ConsoleLine("mat_trilinear", row.trilinear);
+  const core::TextureFilterChoice* af =
+      core::RowAt(core::kTextureFilterChoices, c_.AFBox.ItemIndex());
+  if (af != nullptr && af->Setting) {
+    const core::TextureFilterSetting& row = *af->Setting;
+    write("mat_forceaniso", row.ForceAniso);
+    write("mat_trilinear", row.Trilinear);
+    lines_.AnisoLine = ConsoleLine("mat_forceaniso", row.ForceAniso);
+    lines_.TrilinearLine = ConsoleLine("mat_trilinear", row.Trilinear);
   }
 
   lines_.AaQualityLine.clear();
   lines_.AntialiasLine.clear();
-  if (const int aa = c_.AABox.ItemIndex(); Chosen(aa, kAntialiasing.size())) {
-    const AntialiasRow& row = kAntialiasing[static_cast<std::size_t>(aa)];
-    write("mat_aaquality", row.aaQuality);
-    write("mat_antialias", row.antialias);
-    write("ScreenMSAA", row.antialias);
-    write("ScreenMSAAQuality", row.aaQuality);
-    lines_.AaQualityLine = ConsoleLine("mat_aaquality", row.aaQuality);
-    lines_.AntialiasLine = ConsoleLine("mat_antialias", row.antialias);
+  const core::AntialiasChoice* aa = core::RowAt(core::kAntialiasChoices, c_.AABox.ItemIndex());
+  if (aa != nullptr && aa->Setting) {
+    const core::AntialiasSetting& row = *aa->Setting;
+    write("mat_aaquality", row.AaQuality);
+    write("mat_antialias", row.Antialias);
+    write("ScreenMSAA", row.Antialias);
+    write("ScreenMSAAQuality", row.AaQuality);
+    lines_.AaQualityLine = ConsoleLine("mat_aaquality", row.AaQuality);
+    lines_.AntialiasLine = ConsoleLine("mat_antialias", row.Antialias);
   }
 }
 
@@ -88,8 +71,8 @@ void GameRegistrySettings::WriteGameSettings() {
   };
   write("mat_colorcorrection", c_.ColorCorrBox.Checked() ? 1 : 0);
   write("mat_reducefillrate", 0);
-  if (const int hdr = c_.HDRBox.ItemIndex(); Chosen(hdr, 3))
-    write("mat_hdr_level", hdr);
+  if (const core::HdrChoice* hdr = core::RowAt(core::kHdrChoices, c_.HDRBox.ItemIndex()))
+    write("mat_hdr_level", hdr->HdrLevel);
   write("ShadowDepthTexture", 1);
   write("r_shadowrendertotexture", 1);
   write("mat_picmip", -1);
@@ -99,9 +82,9 @@ void GameRegistrySettings::WriteGameSettings() {
   write("r_waterforceexpensive", 1);
   write("mat_vsync", 0);
   write("mat_bumpmap", 1);
-  // "Enabled" is the first entry.
-  if (const int blur = c_.MBlurBox.ItemIndex(); Chosen(blur, 2))
-    write("MotionBlur", blur == 0 ? 1 : 0);
+  if (const core::MotionBlurChoice* blur =
+          core::RowAt(core::kMotionBlurChoices, c_.MBlurBox.ItemIndex()))
+    write("MotionBlur", blur->MotionBlurEnabled);
 }
 
 }  // namespace tamsendor::gameconfig
