@@ -70,11 +70,13 @@ ProgramAssembly::ProgramAssembly(ui::Application& application, MainWindowModels&
 }
 
 void ProgramAssembly::WriteReportHeader() {
-  const sysinfo::DirectXFacts& directX = directx_.Facts();
-  collection_.WriteReportHeader({start_.FileStamp(), start_.DisplayStamp(), demos_.DemoCaption(),
-                                 autoexec_.DetailLevelName(), directX.CardName,
-                                 directX.DisplayMemory, directX.DriverVersion, directX.Sound,
-                                 start_.IsoStamp(), services_.program.FileVersion()});
+  collection_.WriteReportHeader({.FileStamp = start_.FileStamp(),
+                                 .DisplayStamp = start_.DisplayStamp(),
+                                 .DemoCaption = demos_.DemoCaption(),
+                                 .DetailLevelName = autoexec_.DetailLevelName(),
+                                 .DirectX = directx_.Facts(),
+                                 .IsoStamp = start_.IsoStamp(),
+                                 .ProgramVersion = services_.program.FileVersion()});
 }
 
 void ProgramAssembly::EndBenchmark(bench::BenchmarkEnd how) {

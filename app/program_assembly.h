@@ -71,7 +71,7 @@ class ProgramAssembly {
   const bench::ResolutionLauncher& Launcher() const { return launcher_; }
   // The programs this one starts and watches; their end notices come through them.
   core::ProcessRunners& Runners() { return runners_; }
-  const sysinfo::DirectXFacts& DirectXFacts() const { return directx_.Facts(); }
+  const platform::DirectXFacts& DirectXFacts() const { return directx_.Facts(); }
   const core::Folders& Folders() const { return folders_; }
   const report::ResultCollection& Collection() const { return collection_; }
   const Splash& StartUpSplash() const { return splash_; }

@@ -82,7 +82,7 @@ struct Lines {
   }
 };
 
-std::array<const std::string*, kKeyCount> FactsInKeyOrder(const sysinfo::DirectXFacts& facts) {
+std::array<const std::string*, kKeyCount> FactsInKeyOrder(const platform::DirectXFacts& facts) {
   return {&facts.CardName, &facts.DisplayMemory, &facts.DriverVersion, &facts.Sound};
 }
 
@@ -142,7 +142,7 @@ std::optional<std::vector<Key>> KeysOfPlainReport(const Lines& lines) {
 
 // The facts of a plain report: each search from the line where the one before found its key, the
 // text after the key (the sound without the blank after it).
-void CheckPlainReport(const sysinfo::DirectXFacts& facts, const Lines& lines) {
+void CheckPlainReport(const platform::DirectXFacts& facts, const Lines& lines) {
   const std::optional<std::vector<Key>> keys = KeysOfPlainReport(lines);
   if (!keys)
     return;
@@ -162,7 +162,7 @@ void CheckPlainReport(const sysinfo::DirectXFacts& facts, const Lines& lines) {
   }
 }
 
-bool SameFacts(const sysinfo::DirectXFacts& a, const sysinfo::DirectXFacts& b) {
+bool SameFacts(const platform::DirectXFacts& a, const platform::DirectXFacts& b) {
   return a.CardName == b.CardName && a.DisplayMemory == b.DisplayMemory &&
          a.DriverVersion == b.DriverVersion && a.Sound == b.Sound;
 }
@@ -173,7 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const std::string lowered = tamsendor::platform::FoldCase(text);
   const Lines lines(text, lowered);
-  const sysinfo::DirectXFacts facts = sysinfo::ReadDxDiagReport(text);
+  const platform::DirectXFacts facts = sysinfo::ReadDxDiagReport(text);
   for (std::size_t k = 0; k < kKeyCount; ++k)
     CheckFact(lines, static_cast<Key>(k), *FactsInKeyOrder(facts)[k]);
   CheckPlainReport(facts, lines);

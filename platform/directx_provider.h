@@ -4,13 +4,14 @@
 
 namespace tamsendor::platform {
 
-// What the system's DirectX diagnostic provider tells of the first display device and the first
-// sound device. Texts are UTF-8; a text the provider does not give is empty.
-struct DirectXDevices {
+// What DirectX tells of the machine: the first display device and the first sound device. Texts
+// are UTF-8. The provider leaves a fact it does not give empty; the program's diagnosis, which
+// also reads the diagnostic tool's report, names one that neither knows "indeterminable".
+struct DirectXFacts {
   std::string CardName;
   std::string DisplayMemory;
   std::string DriverVersion;
-  std::string SoundDescription;
+  std::string Sound;  // the sound device's description
 };
 
 // The provider the DirectX diagnostic tool itself asks, for where the tool's text report lacks a
@@ -18,7 +19,7 @@ struct DirectXDevices {
 class DirectXProvider {
  public:
   virtual ~DirectXProvider() = default;
-  virtual DirectXDevices Query() = 0;
+  virtual DirectXFacts Query() = 0;
 };
 
 }  // namespace tamsendor::platform

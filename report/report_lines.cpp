@@ -95,7 +95,7 @@ void AppendHeader(ReportLines& lines, const HeaderFacts& facts, std::string_view
   lines.push_back(FactLine("CPU:", facts.CpuName));
   lines.push_back(std::string(kFontLine) + "CPU speed:</b> " + std::to_string(facts.CpuSpeedMhz) +
                   " MHz" + kFontEnd);
-  lines.push_back(FactLine("Sound system:", facts.DxSound));
+  lines.push_back(FactLine("Sound system:", facts.DirectX.Sound));
 
   const platform::AtiAdapterInfo& ati = facts.Ati;
   if (ati.Valid) {
@@ -103,25 +103,25 @@ void AppendHeader(ReportLines& lines, const HeaderFacts& facts, std::string_view
     lines.push_back(FactLine("Graphics card:", ati.CardName));
     if (!ati.BusType.empty() && !ati.MemoryType.empty())
       lines.push_back(FactLine("Bustype:", ati.BusType));
-    lines.push_back(FactLine("Memory:", facts.DxDisplayMemory));
+    lines.push_back(FactLine("Memory:", facts.DirectX.DisplayMemory));
     lines.push_back(FactLine("Current VPU speed:", ati.CoreClock));
     lines.push_back(FactLine("Current memory speed:", ati.MemoryClock));
-    lines.push_back(FactLine("Driver version:", facts.DxDriverVersion));
+    lines.push_back(FactLine("Driver version:", facts.DirectX.DriverVersion));
   }
   const platform::DisplayClassInfo& display = facts.DisplayClass;
   if (display.Valid) {
     lines.push_back(kVgaHeading);
     lines.push_back(FactLine("Graphics card:", display.DriverDesc));
-    lines.push_back(FactLine("Memory:", facts.DxDisplayMemory));
+    lines.push_back(FactLine("Memory:", facts.DirectX.DisplayMemory));
     lines.push_back(FactLine("Current GPU speed:", display.GpuSpeed));
     lines.push_back(FactLine("Current memory speed:", display.MemorySpeed));
-    lines.push_back(FactLine("Driver version:", facts.DxDriverVersion));
+    lines.push_back(FactLine("Driver version:", facts.DirectX.DriverVersion));
   }
   if (!ati.Valid && !display.Valid) {
     lines.push_back(kVgaHeading);
-    lines.push_back(FactLine("Graphics card:", facts.DxCardName));
-    lines.push_back(FactLine("Memory:", facts.DxDisplayMemory));
-    lines.push_back(FactLine("Driver version:", facts.DxDriverVersion));
+    lines.push_back(FactLine("Graphics card:", facts.DirectX.CardName));
+    lines.push_back(FactLine("Memory:", facts.DirectX.DisplayMemory));
+    lines.push_back(FactLine("Driver version:", facts.DirectX.DriverVersion));
   }
 
   if (!facts.Note.empty()) {

@@ -7,6 +7,7 @@
 
 #include "core/resolution.h"
 #include "platform/adapter_probes.h"
+#include "platform/directx_provider.h"
 
 namespace tamsendor::report {
 
@@ -21,10 +22,7 @@ struct HeaderFacts {
   std::uint64_t TotalPhysicalMemory = 0;  // bytes
   std::string CpuName;
   int CpuSpeedMhz = 0;
-  std::string DxSound;
-  std::string DxCardName;
-  std::string DxDisplayMemory;
-  std::string DxDriverVersion;
+  platform::DirectXFacts DirectX;
   platform::AtiAdapterInfo Ati;
   platform::DisplayClassInfo DisplayClass;
   std::string Note;

@@ -38,12 +38,9 @@ void ResultCollection::WriteReportHeader(const BenchmarkFacts& benchmark) {
   facts.TotalPhysicalMemory = s_.host.TotalPhysicalMemory();
   facts.CpuName = s_.host.CpuName();
   facts.CpuSpeedMhz = s_.host.CpuSpeedMhz();
-  facts.DxSound = benchmark.DxSound;
   facts.Ati = s_.probes.ProbeAtiAdapter();
   facts.DisplayClass = s_.probes.ProbeDisplayClassKey();
-  facts.DxCardName = benchmark.DxCardName;
-  facts.DxDisplayMemory = benchmark.DxDisplayMemory;
-  facts.DxDriverVersion = benchmark.DxDriverVersion;
+  facts.DirectX = benchmark.DirectX;
   facts.Note = c_.NoteEdit.Text();
   AppendHeader(lines_, facts, s_.locale.DecimalSeparator());
   twin_ = {benchmark.ProgramVersion, benchmark.IsoStamp, "", facts, CurrentSettings(), {}};

@@ -56,10 +56,7 @@ struct BenchmarkFacts {
   std::string DisplayStamp;  // start time as the report shows it
   std::string DemoCaption;   // the demo as the report names it
   std::string DetailLevelName;
-  std::string DxCardName;
-  std::string DxDisplayMemory;
-  std::string DxDriverVersion;
-  std::string DxSound;
+  platform::DirectXFacts DirectX;
   std::string IsoStamp;        // start time for programs: ISO 8601 with the offset from UTC
   std::string ProgramVersion;  // "1.2.0.0"
 };

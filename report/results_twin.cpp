@@ -35,8 +35,8 @@ Value Graphics(const HeaderFacts& facts) {
                      std::optional<std::string_view> memorySpeed) {
     Value s = Value::Object();
     s.Set("card", Text(card))
-        .Set("memory", Text(facts.DxDisplayMemory))
-        .Set("driver_version", Text(facts.DxDriverVersion))
+        .Set("memory", Text(facts.DirectX.DisplayMemory))
+        .Set("driver_version", Text(facts.DirectX.DriverVersion))
         .Set("bus_type", OptionalText(bus.has_value(), bus.value_or("")))
         .Set("gpu_speed", OptionalText(gpu.has_value(), gpu.value_or("")))
         .Set("memory_speed", OptionalText(memorySpeed.has_value(), memorySpeed.value_or("")));
@@ -51,7 +51,7 @@ Value Graphics(const HeaderFacts& facts) {
   if (display.Valid)
     section(display.DriverDesc, std::nullopt, display.GpuSpeed, display.MemorySpeed);
   if (!ati.Valid && !display.Valid)
-    section(facts.DxCardName, std::nullopt, std::nullopt, std::nullopt);
+    section(facts.DirectX.CardName, std::nullopt, std::nullopt, std::nullopt);
   return sections;
 }
 
@@ -61,7 +61,7 @@ Value Machine(const HeaderFacts& facts) {
       .Set("memory_bytes", Value::Number(static_cast<double>(facts.TotalPhysicalMemory)))
       .Set("cpu", Text(facts.CpuName))
       .Set("cpu_mhz", Value::Number(facts.CpuSpeedMhz))
-      .Set("sound", Text(facts.DxSound))
+      .Set("sound", Text(facts.DirectX.Sound))
       .Set("graphics", Graphics(facts));
   return machine;
 }

@@ -117,11 +117,11 @@ void DirectXInformation::AskProvider(DirectXFacts& facts) {
   if (facts.CardName != kIndeterminable && facts.DisplayMemory != kIndeterminable &&
       facts.DriverVersion != kIndeterminable && facts.Sound != kIndeterminable)
     return;
-  const platform::DirectXDevices devices = s_.provider.Query();
+  const platform::DirectXFacts devices = s_.provider.Query();
   Fill(facts.CardName, devices.CardName, true);
   Fill(facts.DisplayMemory, devices.DisplayMemory, true);
   Fill(facts.DriverVersion, devices.DriverVersion, true);
-  Fill(facts.Sound, devices.SoundDescription, false);
+  Fill(facts.Sound, devices.Sound, false);
 }
 
 void DirectXInformation::Finish() {

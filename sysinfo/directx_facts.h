@@ -15,13 +15,8 @@
 
 namespace tamsendor::sysinfo {
 
-// What the DirectX diagnostic says about the machine. Texts are UTF-8.
-struct DirectXFacts {
-  std::string CardName;
-  std::string DisplayMemory;
-  std::string DriverVersion;
-  std::string Sound;
-};
+// The diagnosis names what it learns as the provider does.
+using platform::DirectXFacts;
 
 struct DiagnosisServices {
   platform::Registry& registry;

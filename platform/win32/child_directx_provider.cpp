@@ -25,15 +25,15 @@ ChildDirectXProvider::ChildDirectXProvider(std::wstring helper, std::wstring arg
                                            DWORD timeLimitMs)
     : helper_(std::move(helper)), arguments_(std::move(arguments)), timeLimitMs_(timeLimitMs) {}
 
-std::string ChildDirectXProvider::FactsText(const platform::DirectXDevices& devices) {
+std::string ChildDirectXProvider::FactsText(const platform::DirectXFacts& devices) {
   return "CardName=" + OneLine(devices.CardName) + "\n" +
          "DisplayMemory=" + OneLine(devices.DisplayMemory) + "\n" +
          "DriverVersion=" + OneLine(devices.DriverVersion) + "\n" +
-         "SoundDescription=" + OneLine(devices.SoundDescription) + "\n";
+         "SoundDescription=" + OneLine(devices.Sound) + "\n";
 }
 
-platform::DirectXDevices ChildDirectXProvider::FromFactsText(std::string_view text) {
-  platform::DirectXDevices devices;
+platform::DirectXFacts ChildDirectXProvider::FromFactsText(std::string_view text) {
+  platform::DirectXFacts devices;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
@@ -52,12 +52,12 @@ platform::DirectXDevices ChildDirectXProvider::FromFactsText(std::string_view te
     else if (name == "DriverVersion")
       devices.DriverVersion = value;
     else if (name == "SoundDescription")
-      devices.SoundDescription = value;
+      devices.Sound = value;
   }
   return devices;
 }
 
-platform::DirectXDevices ChildDirectXProvider::Query() {
+platform::DirectXFacts ChildDirectXProvider::Query() {
   // The helper writes into a pipe whose reading end stays here; only the writing end is handed
   // down.
   SECURITY_ATTRIBUTES inherited{sizeof(inherited), nullptr, TRUE};

@@ -22,12 +22,12 @@ class ChildDirectXProvider : public platform::DirectXProvider {
   ChildDirectXProvider(std::wstring helper, std::wstring arguments,
                        DWORD timeLimitMs = kTimeLimitMs);
 
-  platform::DirectXDevices Query() override;
+  platform::DirectXFacts Query() override;
 
   // What the helper prints: a line "Name=value" a fact, UTF-8; line breaks in a value become
   // blanks. Reading takes the known names and ignores anything else.
-  static std::string FactsText(const platform::DirectXDevices& devices);
-  static platform::DirectXDevices FromFactsText(std::string_view text);
+  static std::string FactsText(const platform::DirectXFacts& devices);
+  static platform::DirectXFacts FromFactsText(std::string_view text);
 
  private:
   std::wstring helper_;

@@ -51,8 +51,8 @@ std::string Text(IDxDiagContainer* container, const wchar_t* name) {
 
 }  // namespace
 
-platform::DirectXDevices Win32DirectXProvider::Query() {
-  platform::DirectXDevices devices;
+platform::DirectXFacts Win32DirectXProvider::Query() {
+  platform::DirectXFacts devices;
   const ComScope com;
   ComRef<IDxDiagProvider> provider;
   if (FAILED(CoCreateInstance(CLSID_DxDiagProvider, nullptr, CLSCTX_INPROC_SERVER,
@@ -73,7 +73,7 @@ platform::DirectXDevices Win32DirectXProvider::Query() {
     devices.DriverVersion = Text(display.Get(), L"szDriverVersion");
   }
   if (const auto sound = Child(root.Get(), {L"DxDiag_DirectSound", L"DxDiag_SoundDevices", L"0"}))
-    devices.SoundDescription = Text(sound.Get(), L"szDescription");
+    devices.Sound = Text(sound.Get(), L"szDescription");
   return devices;
 }
 

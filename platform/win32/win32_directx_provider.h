@@ -8,7 +8,7 @@ namespace tamsendor::win32 {
 // uses) for the first display device and the first sound device.
 class Win32DirectXProvider : public platform::DirectXProvider {
  public:
-  platform::DirectXDevices Query() override;
+  platform::DirectXFacts Query() override;
 };
 
 }  // namespace tamsendor::win32

@@ -28,9 +28,9 @@ class FakeSystemFolders : public platform::SystemFolders {
 
 class FakeDirectXProvider : public platform::DirectXProvider {
  public:
-  platform::DirectXDevices devices;
+  platform::DirectXFacts devices;
   int queries = 0;
-  platform::DirectXDevices Query() override {
+  platform::DirectXFacts Query() override {
     ++queries;
     return devices;
   }

@@ -34,7 +34,7 @@ int Inspect(const std::vector<std::string>& arguments, const InspectIo& io, std:
     return 2;
   }
   if (arguments[0] == "dxdiag") {
-    const sysinfo::DirectXFacts facts = sysinfo::ReadDxDiagReport(io.AnsiToUtf8(*bytes));
+    const platform::DirectXFacts facts = sysinfo::ReadDxDiagReport(io.AnsiToUtf8(*bytes));
     AppendLine(out, "Graphics card:", facts.CardName);
     AppendLine(out, "Memory:", facts.DisplayMemory);
     AppendLine(out, "Driver version:", facts.DriverVersion);

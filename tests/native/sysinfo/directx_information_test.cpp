@@ -108,12 +108,12 @@ TEST(DirectXInformationTest, TheToolsReportIsReadInTheCodePageCachedAndDeleted) 
 }
 
 TEST(DirectXInformationTest, WhatTheReportLacksComesFromTheProviderElseIsIndeterminable) {
-  const platform::DirectXDevices wineDevices{"Wine GPU", "128 MB", "1.0.0.0", "Wine Sound"};
+  const platform::DirectXFacts wineDevices{"Wine GPU", "128 MB", "1.0.0.0", "Wine Sound"};
   const struct {
     const char* what;
     bool tool;
     std::string written;
-    platform::DirectXDevices provided;
+    platform::DirectXFacts provided;
     DirectXFacts facts;
     const char* cachedMemory;
   } cases[] = {

@@ -16,16 +16,16 @@ namespace {
 using testing::ProgramsFolder;
 
 TEST(ChildDirectXProviderTest, TheFactsSurviveTheirWayThroughTheHelpersOutput) {
-  platform::DirectXDevices devices{"Card \"one\"\r\nsecond line", "4096 MB", "31.0.15.3623",
-                                   "Speakers = Realtek"};
-  const platform::DirectXDevices read =
+  platform::DirectXFacts devices{"Card \"one\"\r\nsecond line", "4096 MB", "31.0.15.3623",
+                                 "Speakers = Realtek"};
+  const platform::DirectXFacts read =
       ChildDirectXProvider::FromFactsText(ChildDirectXProvider::FactsText(devices));
   EXPECT_EQ(read.CardName, "Card \"one\"  second line");
   EXPECT_EQ(read.DisplayMemory, "4096 MB");
   EXPECT_EQ(read.DriverVersion, "31.0.15.3623");
-  EXPECT_EQ(read.SoundDescription, "Speakers = Realtek");
+  EXPECT_EQ(read.Sound, "Speakers = Realtek");
   // Lines it does not know, and Windows' line ends, change nothing.
-  const platform::DirectXDevices other = ChildDirectXProvider::FromFactsText(
+  const platform::DirectXFacts other = ChildDirectXProvider::FromFactsText(
       "Noise\r\nCardName=A\r\nUnknown=B\r\nDriverVersion=1.2\r\n");
   EXPECT_EQ(other.CardName, "A");
   EXPECT_EQ(other.DriverVersion, "1.2");
@@ -35,13 +35,13 @@ TEST(ChildDirectXProviderTest, TheFactsSurviveTheirWayThroughTheHelpersOutput) {
 // The shipped helper, asked as the program asks it, tells what the provider tells this process.
 TEST(ChildDirectXProviderTest, TheHelperTellsWhatTheProviderTells) {
   ChildDirectXProvider child(Widen(ProgramsFolder()) + L"tamsendor_update.exe", L"--directx-facts");
-  const platform::DirectXDevices fromHelper = child.Query();
-  const platform::DirectXDevices here = Win32DirectXProvider().Query();
+  const platform::DirectXFacts fromHelper = child.Query();
+  const platform::DirectXFacts here = Win32DirectXProvider().Query();
   EXPECT_FALSE(fromHelper.CardName.empty());
   EXPECT_EQ(fromHelper.CardName, here.CardName);
   EXPECT_EQ(fromHelper.DisplayMemory, here.DisplayMemory);
   EXPECT_EQ(fromHelper.DriverVersion, here.DriverVersion);
-  EXPECT_EQ(fromHelper.SoundDescription, here.SoundDescription);
+  EXPECT_EQ(fromHelper.Sound, here.Sound);
 }
 
 // A helper that never ends is ended at the time limit, and the facts are empty; one that is

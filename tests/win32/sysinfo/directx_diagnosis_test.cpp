@@ -36,13 +36,12 @@ TEST(Win32SystemFoldersTest, TheSystemFolderHoldsTheToolAndTheTemporaryFolderExi
 // The provider the tool itself asks; Wine's describes its display and sound devices.
 TEST(Win32DirectXProviderTest, TheFirstDisplayAndSoundDevices) {
   win32::Win32DirectXProvider provider;
-  const platform::DirectXDevices devices = provider.Query();
+  const platform::DirectXFacts devices = provider.Query();
   EXPECT_FALSE(devices.CardName.empty());
   EXPECT_FALSE(devices.DisplayMemory.empty());
   EXPECT_FALSE(devices.DriverVersion.empty());
   std::printf("card \"%s\", memory \"%s\", driver \"%s\", sound \"%s\"\n", devices.CardName.c_str(),
-              devices.DisplayMemory.c_str(), devices.DriverVersion.c_str(),
-              devices.SoundDescription.c_str());
+              devices.DisplayMemory.c_str(), devices.DriverVersion.c_str(), devices.Sound.c_str());
 }
 
 // The real tool under Wine writes a report without a display section: the provider fills the
