@@ -11,6 +11,12 @@
 namespace tamsendor::bench {
 
 void BenchmarkStart::BenchButtonClick() {
+  // A game already running would be taken for the benchmark's own: the first run would wait for
+  // it and read its result, at whatever size it runs. Nothing is touched before it is closed.
+  if (IsGameRunning(s_.processes)) {
+    s_.dialogs.ShowMessage("Half-Life 2 Episode Two is running. Close it, then press Run again.");
+    return;
+  }
   sequencer_.KeepWindowBounds();
 
   c_.StatusInfo.SetCaption("");

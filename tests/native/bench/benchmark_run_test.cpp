@@ -178,7 +178,10 @@ TEST(BenchmarkRunTest, AGameNotStartedWithinTheSettleTimeIsNotWaitedFor) {
 TEST(BenchmarkRunTest, AnotherGameProcessKeepsThePollingGoing) {
   BenchHarness h;
   h.Choose({2}, 1);
-  h.processes.entries.push_back({77, "HL2.EXE"});  // not started by the benchmark
+  // Another game, not started by the benchmark, starts beside its own.
+  h.game.onLaunch = [&h](const platform::ProcessStart&) {
+    h.processes.entries.push_back({77, "HL2.EXE"});
+  };
   h.PressRun();
   h.ui.AdvanceBy(10 * 60 * 1000);
   EXPECT_TRUE(h.collected.empty());
@@ -327,6 +330,32 @@ TEST(BenchmarkStartTest, CachedDirectXFactsSkipTheDiagnostic) {
     EXPECT_EQ(h.program.DirectXFacts().DriverVersion, c.shownDriver);
     EXPECT_EQ(h.launcher.starts().size(), 1u);
   }
+}
+
+// A game left running (by the user, or by a benchmark of a program that was killed) would be
+// waited for as the first run's, and its result read as that run's: Run refuses until it is
+// closed, and touches nothing meanwhile, its result file included.
+TEST(BenchmarkStartTest, RunRefusesWhileTheGameRuns) {
+  BenchHarness h;
+  h.files.AddFile(h.Mod("sourcebench.csv"), "the running game's results");
+  const auto before = h.FilesBelow(h.kGames);
+  h.Choose({2}, 1);
+  h.processes.entries.push_back({77, "HL2.EXE"});
+  h.RunToEnd();
+  EXPECT_EQ(h.dialogs.messages,
+            std::vector<std::string>{
+                "Half-Life 2 Episode Two is running. Close it, then press Run again."});
+  EXPECT_EQ(h.FilesBelow(h.kGames), before);
+  EXPECT_TRUE(h.launcher.starts().empty());
+  EXPECT_EQ(h.services.directx.queries, 0);
+  EXPECT_TRUE(h.BenchButton.Enabled());
+  EXPECT_FALSE(h.Panel2.Visible());
+
+  // Closed, the game no longer holds Run back.
+  std::erase_if(h.processes.entries, [](const auto& e) { return e.id == 77; });
+  h.RunToEnd();
+  EXPECT_EQ(h.LaunchedSizes(), (Sizes{Size(1024, 768)}));
+  EXPECT_EQ(h.ends, std::vector<BenchmarkEnd>{BenchmarkEnd::Finished});
 }
 
 TEST(BenchmarkStartTest, NoResolutionTouchesNothingOfTheGame) {
