@@ -1,5 +1,6 @@
 // The engine's result file: the score field is a piece of the file as the engine wrote it, one
-// field of one line, and the score is that field's value.
+// field of one line, and the score is that field's value; a run's size, when one is read, is two
+// pixel counts written in the file.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +14,13 @@ using namespace tamsendor::report;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
+  if (const std::optional<RunSize> run = ReadRunSize(text)) {
+    for (const int pixels : {run->Width, run->Height}) {
+      FUZZ_CHECK(pixels >= 0 && pixels <= 99999, "a size is at most five digits");
+      FUZZ_CHECK(text.find(std::to_string(pixels)) != std::string_view::npos,
+                 "a size is written in the file");
+    }
+  }
   const std::optional<std::string> field = ReadScoreField(text);
   if (!field)
     return 0;

@@ -119,6 +119,11 @@ std::optional<NoResult> ResultCollection::TakeRunResult(const core::RunState& pr
   if (!read.bytes)
     return NoResult::NoScore;
   const std::string& text = *read.bytes;
+  // A game that was already running, or one that could not take the size, leaves a run of
+  // another size: its figure is not this run's.
+  if (const auto size = ReadRunSize(text);
+      size && *size != RunSize{progress.Current.Width, progress.Current.Height})
+    return NoResult::OtherSize;
   const auto figure = ReadScoreField(text);
   if (!figure)
     return NoResult::NoScore;

@@ -48,15 +48,15 @@ std::string_view Trimmed(std::string_view field) {
   return field;
 }
 
-// The position of the "fps" column in a header line, if it names one.
-std::optional<std::size_t> FpsColumn(std::string_view header) {
+// The position of the column named `name` in a header line, if it names one.
+std::optional<std::size_t> NamedColumn(std::string_view header, std::string_view name) {
   std::size_t column = 0;
   std::size_t start = 0;
   while (start <= header.size()) {
     std::size_t end = header.find(',', start);
     if (end == std::string_view::npos)
       end = header.size();
-    if (Trimmed(header.substr(start, end - start)) == "fps")
+    if (Trimmed(header.substr(start, end - start)) == name)
       return column;
     ++column;
     start = end + 1;
@@ -68,35 +68,77 @@ bool IsBlankLine(std::string_view line) {
   return Trimmed(line).empty();
 }
 
-}  // namespace
+// The record of the run just made, with the header that names its columns, in either layout.
+struct RunRecord {
+  std::string_view header;
+  std::string_view row;
+  std::size_t fpsColumn = 0;
+};
 
-std::optional<std::string> ReadScoreField(std::string_view fileText) {
+std::optional<RunRecord> FindRunRecord(std::string_view fileText) {
   const std::vector<std::string_view> lines = SplitLines(fileText);
 
   // Newer engines: the header is the first line that is not empty.
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (IsBlankLine(lines[i]))
       continue;
-    const auto fps = FpsColumn(lines[i]);
+    const auto fps = NamedColumn(lines[i], "fps");
     if (!fps)
       break;
     for (std::size_t row = lines.size(); row-- > i + 1;) {
-      if (IsBlankLine(lines[row]))
-        continue;
-      const auto field = FieldEndedByComma(lines[row], *fps);
-      if (!field)
-        return std::nullopt;
-      return std::string(*field);
+      if (!IsBlankLine(lines[row]))
+        return RunRecord{lines[i], lines[row], *fps};
     }
     return std::nullopt;  // a header without rows
   }
 
   if (lines.size() < 4)
     return std::nullopt;
-  const auto field = FieldEndedByComma(lines[3], 2);
+  return RunRecord{lines[2], lines[3], 2};
+}
+
+// A field of plain digits as a number of pixels.
+std::optional<int> PixelField(std::string_view record, std::size_t column) {
+  const auto field = FieldEndedByComma(record, column);
+  if (!field)
+    return std::nullopt;
+  const std::string_view digits = Trimmed(*field);
+  if (digits.empty() || digits.size() > 5)
+    return std::nullopt;
+  int value = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9')
+      return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadScoreField(std::string_view fileText) {
+  const auto record = FindRunRecord(fileText);
+  if (!record)
+    return std::nullopt;
+  const auto field = FieldEndedByComma(record->row, record->fpsColumn);
   if (!field)
     return std::nullopt;
   return std::string(*field);
+}
+
+std::optional<RunSize> ReadRunSize(std::string_view fileText) {
+  const auto record = FindRunRecord(fileText);
+  if (!record)
+    return std::nullopt;
+  const auto widthColumn = NamedColumn(record->header, "width");
+  const auto heightColumn = NamedColumn(record->header, "height");
+  if (!widthColumn || !heightColumn)
+    return std::nullopt;
+  const auto width = PixelField(record->row, *widthColumn);
+  const auto height = PixelField(record->row, *heightColumn);
+  if (!width || !height)
+    return std::nullopt;
+  return RunSize{*width, *height};
 }
 
 }  // namespace tamsendor::report

@@ -17,4 +17,14 @@ namespace tamsendor::report {
 // short or the row has too few fields.
 std::optional<std::string> ReadScoreField(std::string_view fileText);
 
+// The screen size the run just made (the same row) ran at, from the columns the header names
+// "width" and "height" (both layouts name them). nullopt when the header names neither or a field
+// is no plain number.
+struct RunSize {
+  int Width = 0;
+  int Height = 0;
+  bool operator==(const RunSize&) const = default;
+};
+std::optional<RunSize> ReadRunSize(std::string_view fileText);
+
 }  // namespace tamsendor::report

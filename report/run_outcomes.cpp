@@ -18,6 +18,8 @@ std::string_view ReasonText(NoResult reason) {
       return "the game could not be started";
     case NoResult::SteamDidNotStart:
       return "Steam did not start the game within the time limit";
+    case NoResult::OtherSize:
+      return "the result file holds a run at another size, not this one";
   }
   return "";
 }

@@ -14,6 +14,7 @@ enum class NoResult {
   ResultTooLarge,    // the result file is larger than any the engine writes for a benchmark
   NotStarted,        // the launch itself failed
   SteamDidNotStart,  // no game showed up while the program waited for it
+  OtherSize,         // the result file's run was made at another size: not this run's
 };
 
 // The reason in the words the user is shown.

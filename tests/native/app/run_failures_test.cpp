@@ -24,7 +24,9 @@ std::string SavedReport(const InstalledMachine& m) {
 // QuickCrash: the game ends 5 s after it shows, within the program's 30 s settle.
 // Huge: a result file with a score, but past the size any benchmark's file has (one that another
 // user or program put there could otherwise fill the memory).
-enum class Leaves { Score, Nothing, QuickCrash, Garbage, Huge, NoGame, LaunchFails };
+// OtherSize: a run made at 800 x 600 (the game that was already running, or one that could not
+// take the size).
+enum class Leaves { Score, Nothing, QuickCrash, Garbage, Huge, NoGame, LaunchFails, OtherSize };
 
 void Script(InstalledMachine& m, std::vector<Leaves> runs) {
   auto launches = std::make_shared<std::size_t>(0);
@@ -43,6 +45,12 @@ void Script(InstalledMachine& m, std::vector<Leaves> runs) {
       m.services.files.AddFile(InstalledMachine::Mod("sourcebench.csv"), kResult);
     else if (what == Leaves::Garbage)
       m.services.files.AddFile(InstalledMachine::Mod("sourcebench.csv"), "\x01\x02 no table");
+    else if (what == Leaves::OtherSize)
+      m.services.files.AddFile(InstalledMachine::Mod("sourcebench.csv"),
+                               "Half-Life 2 Benchmark Results\r\n\r\n"
+                               "demofile,frame data spreadsheet,frames/sec,framerate variability,"
+                               "totaltime (sec),width,height,\r\n"
+                               "qordemo1.dem,UNKNOWN, 173.2,  2.0, 24.7,800,600,\r\n");
     else if (what == Leaves::Huge)
       m.services.files.AddFile(
           InstalledMachine::Mod("sourcebench.csv"),
@@ -81,6 +89,12 @@ TEST(RunFailuresTest, EachRunWithoutAResultIsNamedWithItsReason) {
        {Leaves::Huge, Leaves::Score},
        "These runs gave no result:\n\n1024 \xC3\x97 768, run 1 of 2: the result file was larger "
        "than 16 MB and was not read.",
+       true},
+      {"a result of another size",
+       "2",
+       {Leaves::OtherSize, Leaves::Score},
+       "These runs gave no result:\n\n1024 \xC3\x97 768, run 1 of 2: the result file holds a "
+       "run at another size, not this one.",
        true},
       {"a game Steam never started",
        "2",

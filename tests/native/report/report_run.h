@@ -61,10 +61,20 @@ struct ReportRun {
       if (figure[0] == '!') {
         text = figure.substr(1);
       } else {
-        text = standin::ResultFileHeader() + "qordemo1.dem,UNKNOWN," + figure +
-               ",  2.0, 24.7,1024,768,3000,90,D3DFMT_X8R8G8B8,Tamsendor stand-in,\r\n";
+        text = standin::ResultFileHeader() + "qordemo1.dem,UNKNOWN," + figure + ",  2.0, 24.7," +
+               launchedSize + ",3000,90,D3DFMT_X8R8G8B8,Tamsendor stand-in,\r\n";
       }
       h.files.AddFile(h.folders.GameModFolder + "sourcebench.csv", text);
+    };
+    // The game runs at the size it was launched with, and writes it with its figure.
+    const auto recordLaunch = h.game.onLaunch;
+    h.game.onLaunch = [this, recordLaunch](const platform::ProcessStart& start) {
+      recordLaunch(start);
+      const std::string& line = start.commandLine;
+      const auto width = line.find("-width ") + 7;
+      const auto height = line.find(" -height ") + 9;
+      launchedSize = line.substr(width, line.find(' ', width) - width) + "," +
+                     line.substr(height, line.find(' ', height) - height);
     };
     const auto firstWord = [this] {
       if (!gameWhenFirstTold)
@@ -94,6 +104,7 @@ struct ReportRun {
   fakes::FakeDocumentOpener& opener = h.services.opener;
   fakes::FakeFileDialogs& fileDialogs = h.services.fileDialogs;
   std::vector<std::string> figures;
+  std::string launchedSize;  // "W,H" of the last launch
   const ResultCollection& collection = h.program.Collection();
   // The game's folder before the benchmark, and when the user was first told or asked anything
   // (a message, a question, a file dialog).

@@ -99,5 +99,31 @@ TEST(ResultFileTest, RealNewerEngineSample) {
   EXPECT_EQ(ReadScoreField(text.str()), "112.0");
 }
 
+// The size a run was made at comes from the columns the header names, in both layouts: the row
+// of the run just made, as its figure.
+TEST(ResultFileTest, TheRunsSizeIsReadFromTheNamedColumns) {
+  const std::string modern =
+      "demofile,fps,framerate variability,totaltime,numframes,width,height,windowed,\r\n";
+  const struct {
+    std::string text;
+    std::optional<RunSize> size;
+  } cases[] = {
+      {standin::ResultFileHeader() + standin::ResultRow(Record(614)), RunSize{1024, 768}},
+      {modern + "a.dem,147.5, 12.0, 17.9,2639,1920,1080,fullscreen,\r\n" +
+           "b.dem,111.9,  5.2, 34.5,3861,1280,720,fullscreen,\r\n\r\n",
+       RunSize{1280, 720}},
+      // Blanks around a number are the engine's padding.
+      {modern + "a.dem,147.5, 12.0, 17.9,2639, 800, 600,fullscreen,\r\n", RunSize{800, 600}},
+      // No such columns, a field that is no number, a row cut short: no size to judge by.
+      {"demofile,fps,\r\na.dem,55.5,\r\n", std::nullopt},
+      {modern + "a.dem,147.5, 12.0, 17.9,2639,1920x,1080,fullscreen,\r\n", std::nullopt},
+      {modern + "a.dem,147.5, 12.0, 17.9,2639,1920,1080\r\n", std::nullopt},
+      {"Half-Life 2 Benchmark Results\r\n\r\nheader\r\nqordemo1.dem,UNKNOWN, 61.5,  2.0,\r\n",
+       std::nullopt},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ReadRunSize(c.text), c.size) << c.text;
+}
+
 }  // namespace
 }  // namespace tamsendor::report
