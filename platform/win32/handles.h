@@ -87,8 +87,9 @@ struct RegistryKeyTraits : NullIsEmpty<HKEY> {
 using RegistryKey = Owned<RegistryKeyTraits>;
 
 // A GDI pen, brush, bitmap or font, deleted with DeleteObject. It must no longer be selected into
-// a device context by then: restore the context's previous object first, or let the context go
-// first (declare the object before the context).
+// a device context by then: restore the context's previous object first (a SelectedObject
+// declared after this owner does), or let the context go first (declare the object before the
+// context).
 template <typename Object>
 struct GdiObjectTraits : NullIsEmpty<Object> {
   static void Close(Object object) noexcept { DeleteObject(object); }
