@@ -97,10 +97,13 @@ struct GdiObjectTraits : NullIsEmpty<Object> {
 template <typename Object>
 using GdiObject = Owned<GdiObjectTraits<Object>>;
 
-// A memory device context from CreateCompatibleDC, deleted with DeleteDC.
-struct MemoryDcTraits : NullIsEmpty<HDC> {
+// A device context the program made, deleted with DeleteDC: a memory context from
+// CreateCompatibleDC, or a display's from CreateDC (a context borrowed with GetDC is released
+// instead: WindowDc).
+struct CreatedDcTraits : NullIsEmpty<HDC> {
   static void Close(Type dc) noexcept { DeleteDC(dc); }
 };
-using MemoryDc = Owned<MemoryDcTraits>;
+using MemoryDc = Owned<CreatedDcTraits>;
+using DisplayDc = Owned<CreatedDcTraits>;
 
 }  // namespace tamsendor::win32
