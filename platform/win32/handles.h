@@ -106,4 +106,14 @@ struct CreatedDcTraits : NullIsEmpty<HDC> {
 using MemoryDc = Owned<CreatedDcTraits>;
 using DisplayDc = Owned<CreatedDcTraits>;
 
+// The process and its first thread as CreateProcessW hands them back, both owned. Most callers
+// need only the process, or neither; the thread's handle closes with the owner all the same.
+struct StartedProcess {
+  explicit StartedProcess(const PROCESS_INFORMATION& started) noexcept
+      : process(started.hProcess), thread(started.hThread) {}
+
+  Handle process;
+  Handle thread;
+};
+
 }  // namespace tamsendor::win32
