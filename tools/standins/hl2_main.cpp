@@ -16,6 +16,7 @@
 #include "tools/standins/standin_command_line.h"
 #include "tools/standins/standin_control.h"
 #include "tools/standins/standin_fps.h"
+#include "tools/standins/standin_handle.h"
 #include "tools/standins/standin_result_file.h"
 #include "tools/standins/standin_win32.h"
 
@@ -62,8 +63,9 @@ void StartSecondCopy(int lifetimeMs) {
   PROCESS_INFORMATION process{};
   if (CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                      nullptr, &startup, &process)) {
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    // Left to live its time alone.
+    const OwnedHandle thread(process.hThread);
+    const OwnedHandle copy(process.hProcess);
   }
 }
 
