@@ -16,7 +16,6 @@
 #include "tools/standins/standin_command_line.h"
 #include "tools/standins/standin_control.h"
 #include "tools/standins/standin_fps.h"
-#include "tools/standins/standin_handle.h"
 #include "tools/standins/standin_result_file.h"
 #include "tools/standins/standin_win32.h"
 

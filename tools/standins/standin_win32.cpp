@@ -4,9 +4,12 @@
 
 #include <vector>
 
-#include "tools/standins/standin_handle.h"
-
 namespace tamsendor::standin {
+
+void HandleCloser::operator()(void* handle) const noexcept {
+  CloseHandle(handle);
+}
+
 namespace {
 
 // Null when the file could not be opened; GetLastError still tells why (or, for OPEN_ALWAYS,

@@ -13,7 +13,6 @@
 #include <string>
 
 #include "tools/standins/standin_command_line.h"
-#include "tools/standins/standin_handle.h"
 #include "tools/standins/standin_win32.h"
 
 namespace tamsendor::standin {
