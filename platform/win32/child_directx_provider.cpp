@@ -80,14 +80,13 @@ platform::DirectXFacts ChildDirectXProvider::Query() {
   if (!CreateProcessW(helper_.c_str(), commandLine.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
                       nullptr, nullptr, &startup, &started))
     return {};
-  const Handle process(started.hProcess);
-  CloseHandle(started.hThread);
+  const StartedProcess child(started);
   // Ours closed, the pipe ends when the helper does.
   writing.reset();
 
-  if (WaitForSingleObject(process.get(), timeLimitMs_) != WAIT_OBJECT_0) {
-    TerminateProcess(process.get(), 1);
-    WaitForSingleObject(process.get(), 5000);
+  if (WaitForSingleObject(child.process.get(), timeLimitMs_) != WAIT_OBJECT_0) {
+    TerminateProcess(child.process.get(), 1);
+    WaitForSingleObject(child.process.get(), 5000);
     return {};
   }
   std::string output;

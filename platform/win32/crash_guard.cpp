@@ -9,6 +9,7 @@
 #include <exception>
 #include <typeinfo>
 
+#include "platform/win32/handles.h"
 #include "platform/win32/system_library.h"
 #include "platform/win32/text.h"
 
@@ -200,9 +201,8 @@ void CrashGuard::Install(Handler handler) {
   state.handler = std::move(handler);
   state.request = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   state.done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  HANDLE thread = CreateThread(nullptr, 256 * 1024, CrashThread, nullptr, 0, nullptr);
-  if (thread != nullptr)
-    CloseHandle(thread);
+  // The thread waits for a crash for the rest of the program's life; nothing waits for it.
+  const Handle thread(CreateThread(nullptr, 256 * 1024, CrashThread, nullptr, 0, nullptr));
   // Room for the filter on a thread whose stack overflowed.
   ULONG reserve = 64 * 1024;
   SetThreadStackGuarantee(&reserve);
@@ -222,9 +222,9 @@ bool CrashGuard::WriteMinidump(const std::wstring& path) {
   CrashState& state = State();
   if (state.pointers == nullptr)
     return false;
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE)
+  Handle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                          FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.valid())
     return false;
   // The minidump writer is loaded when a crash happens: the program needs it for nothing else.
   static const auto writeDump =
@@ -232,10 +232,11 @@ bool CrashGuard::WriteMinidump(const std::wstring& path) {
   MINIDUMP_EXCEPTION_INFORMATION exception{state.threadId, state.pointers, FALSE};
   const BOOL written =
       writeDump != nullptr &&
-      writeDump(GetCurrentProcess(), GetCurrentProcessId(), file,
+      writeDump(GetCurrentProcess(), GetCurrentProcessId(), file.get(),
                 static_cast<MINIDUMP_TYPE>(MiniDumpNormal | MiniDumpWithThreadInfo), &exception,
                 nullptr, nullptr);
-  CloseHandle(file);
+  // Closed before a half-written dump is deleted: it is open without sharing.
+  file.reset();
   if (!written)
     DeleteFileW(path.c_str());
   return written != FALSE;

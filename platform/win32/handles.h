@@ -87,8 +87,9 @@ struct RegistryKeyTraits : NullIsEmpty<HKEY> {
 using RegistryKey = Owned<RegistryKeyTraits>;
 
 // A GDI pen, brush, bitmap or font, deleted with DeleteObject. It must no longer be selected into
-// a device context by then: restore the context's previous object first, or let the context go
-// first (declare the object before the context).
+// a device context by then: restore the context's previous object first (a SelectedObject
+// declared after this owner does), or let the context go first (declare the object before the
+// context).
 template <typename Object>
 struct GdiObjectTraits : NullIsEmpty<Object> {
   static void Close(Object object) noexcept { DeleteObject(object); }
@@ -96,10 +97,23 @@ struct GdiObjectTraits : NullIsEmpty<Object> {
 template <typename Object>
 using GdiObject = Owned<GdiObjectTraits<Object>>;
 
-// A memory device context from CreateCompatibleDC, deleted with DeleteDC.
-struct MemoryDcTraits : NullIsEmpty<HDC> {
+// A device context the program made, deleted with DeleteDC: a memory context from
+// CreateCompatibleDC, or a display's from CreateDC (a context borrowed with GetDC is released
+// instead: WindowDc).
+struct CreatedDcTraits : NullIsEmpty<HDC> {
   static void Close(Type dc) noexcept { DeleteDC(dc); }
 };
-using MemoryDc = Owned<MemoryDcTraits>;
+using MemoryDc = Owned<CreatedDcTraits>;
+using DisplayDc = Owned<CreatedDcTraits>;
+
+// The process and its first thread as CreateProcessW hands them back, both owned. Most callers
+// need only the process, or neither; the thread's handle closes with the owner all the same.
+struct StartedProcess {
+  explicit StartedProcess(const PROCESS_INFORMATION& started) noexcept
+      : process(started.hProcess), thread(started.hThread) {}
+
+  Handle process;
+  Handle thread;
+};
 
 }  // namespace tamsendor::win32

@@ -48,6 +48,10 @@ const WinHttp& Http() {
 
 }  // namespace
 
+void InternetHandleTraits::Close(Type handle) noexcept {
+  Http().CloseHandle(handle);
+}
+
 void HttpRequestSlot::Cancel() {
   std::lock_guard lock(mutex);
   cancelled = true;
@@ -61,13 +65,6 @@ void HttpRequestSlot::CloseRequest() {
   if (request != nullptr)
     Http().CloseHandle(request);
   request = nullptr;
-}
-
-HttpGet::~HttpGet() {
-  if (connection_ != nullptr)
-    Http().CloseHandle(connection_);
-  if (session_ != nullptr)
-    Http().CloseHandle(session_);
 }
 
 bool HttpGet::Send(const std::wstring& address, HttpRequestSlot& slot, bool direct) {
@@ -87,27 +84,30 @@ bool HttpGet::Send(const std::wstring& address, HttpRequestSlot& slot, bool dire
   if (path.empty())
     path = L"/";
 
-  session_ = Http().Open(L"Korvalin Tamsendor",
-                         direct ? WINHTTP_ACCESS_TYPE_NO_PROXY : WINHTTP_ACCESS_TYPE_DEFAULT_PROXY,
-                         WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0);
-  if (session_ == nullptr || !Http().SetTimeouts(session_, kStepTimeLimitMs, kStepTimeLimitMs,
-                                                 kStepTimeLimitMs, kStepTimeLimitMs))
+  session_.reset(
+      Http().Open(L"Korvalin Tamsendor",
+                  direct ? WINHTTP_ACCESS_TYPE_NO_PROXY : WINHTTP_ACCESS_TYPE_DEFAULT_PROXY,
+                  WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0));
+  if (!session_.valid() || !Http().SetTimeouts(session_.get(), kStepTimeLimitMs, kStepTimeLimitMs,
+                                               kStepTimeLimitMs, kStepTimeLimitMs))
     return false;
-  connection_ = Http().Connect(session_, host.c_str(), parts.nPort, 0);
-  if (connection_ == nullptr)
+  connection_.reset(Http().Connect(session_.get(), host.c_str(), parts.nPort, 0));
+  if (!connection_.valid())
     return false;
   const DWORD secure = parts.nScheme == INTERNET_SCHEME_HTTPS ? WINHTTP_FLAG_SECURE : 0;
-  HINTERNET request = Http().OpenRequest(connection_, L"GET", path.c_str(), nullptr,
-                                         WINHTTP_NO_REFERER, WINHTTP_DEFAULT_ACCEPT_TYPES, secure);
-  if (request == nullptr)
+  InternetHandle opened(Http().OpenRequest(connection_.get(), L"GET", path.c_str(), nullptr,
+                                           WINHTTP_NO_REFERER, WINHTTP_DEFAULT_ACCEPT_TYPES,
+                                           secure));
+  if (!opened.valid())
     return false;
+  const HINTERNET request = opened.get();
   {
     std::lock_guard lock(slot.mutex);
-    if (slot.cancelled) {
-      Http().CloseHandle(request);
+    // Cancelled before it was handed over: the owner closes it on the way out.
+    if (slot.cancelled)
       return false;
-    }
-    slot.request = request;
+    // From here the slot closes it, on a cancel from another thread or when the transfer ends.
+    slot.request = opened.release();
   }
   request_ = request;
   if (!Http().SendRequest(request, WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA, 0, 0,

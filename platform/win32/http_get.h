@@ -8,7 +8,16 @@
 #include <optional>
 #include <string>
 
+#include "platform/win32/handles.h"
+
 namespace tamsendor::win32 {
+
+// A WinHTTP session, connection or request, closed with WinHttpCloseHandle (through the copy of
+// WinHTTP loaded with the first request: only a loaded WinHTTP hands out such handles).
+struct InternetHandleTraits : NullIsEmpty<HINTERNET> {
+  static void Close(Type handle) noexcept;
+};
+using InternetHandle = Owned<InternetHandleTraits>;
 
 // What a request on a worker thread shares with whoever may cancel it from another thread: a
 // cancel closes the request handle, so that a blocked WinHTTP call returns at once.
@@ -28,7 +37,6 @@ struct HttpRequestSlot {
 class HttpGet {
  public:
   HttpGet() = default;
-  ~HttpGet();
   HttpGet(const HttpGet&) = delete;
   HttpGet& operator=(const HttpGet&) = delete;
 
@@ -43,8 +51,9 @@ class HttpGet {
   std::optional<DWORD> Read(char* buffer, DWORD size);
 
  private:
-  HINTERNET session_ = nullptr;
-  HINTERNET connection_ = nullptr;
+  // Declared in the order of opening: the connection closes before its session.
+  InternetHandle session_;
+  InternetHandle connection_;
   HINTERNET request_ = nullptr;  // owned by the slot, which closes it
   DWORD status_ = 0;
 };

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/win32/handles.h"
+
 namespace tamsendor::win32 {
 
 // The background side of a network job (an HttpRequestSlot with `ui`, a Dispatcher*, and `done`,
@@ -25,12 +27,12 @@ bool StartWorker(const std::shared_ptr<Job>& job, void (*work)(const std::shared
     owned->work(owned->job);
     return 0;
   };
-  HANDLE thread = CreateThread(nullptr, 0, run, start, 0, nullptr);
-  if (thread == nullptr) {
+  // The thread holds its own share of the job: nothing waits for it, so its handle goes at once.
+  const Handle thread(CreateThread(nullptr, 0, run, start, 0, nullptr));
+  if (!thread.valid()) {
     delete start;
     return false;
   }
-  CloseHandle(thread);
   return true;
 }
 

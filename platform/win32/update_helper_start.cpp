@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/win32/handles.h"
 #include "platform/win32/text.h"
 
 namespace tamsendor::win32 {
@@ -33,8 +34,8 @@ bool UpdateHelperStart::Start(const std::string& setupPath, const std::string& s
   if (!CreateProcessW(helper.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
                       nullptr, nullptr, &startup, &process))
     return false;
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
+  // Nothing here waits for the helper: it waits for this program to end.
+  const StartedProcess helperProcess(process);
   return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/win32/handles.h"
 #include "platform/win32/text.h"
 
 namespace tamsendor::win32 {
@@ -28,18 +29,17 @@ std::uint32_t WordAt(const std::uint8_t* bytes) {
 
 std::optional<std::vector<std::uint8_t>> Win32DisplayDriver::AtiEscape(
     const std::array<std::uint32_t, 4>& input, std::size_t outputSize) {
-  const HDC dc = CreateDCW(L"\\\\.\\DISPLAY1", nullptr, nullptr, nullptr);
-  if (dc == nullptr)
+  const DisplayDc dc(CreateDCW(L"\\\\.\\DISPLAY1", nullptr, nullptr, nullptr));
+  if (!dc.valid())
     return std::nullopt;
   std::vector<std::uint8_t> in(16);
   for (std::size_t i = 0; i < input.size(); ++i)
     PutWord(in, 4 * i, input[i]);
   std::vector<std::uint8_t> out(outputSize < 4 ? 4 : outputSize);
   PutWord(out, 0, static_cast<std::uint32_t>(outputSize));
-  const int result =
-      ExtEscape(dc, kAtiEscape, static_cast<int>(in.size()), reinterpret_cast<LPCSTR>(in.data()),
-                static_cast<int>(out.size()), reinterpret_cast<LPSTR>(out.data()));
-  DeleteDC(dc);
+  const int result = ExtEscape(dc.get(), kAtiEscape, static_cast<int>(in.size()),
+                               reinterpret_cast<LPCSTR>(in.data()), static_cast<int>(out.size()),
+                               reinterpret_cast<LPSTR>(out.data()));
   if (result != 0)
     return std::nullopt;
   return out;
@@ -62,6 +62,7 @@ std::uint32_t Win32DisplayDriver::QueryDriverClock(std::uint32_t index, platform
   std::memcpy(input + 24, &requestSize, sizeof(requestSize));
   const int result = ExtEscape(dc, kClockEscape, sizeof(input), reinterpret_cast<LPCSTR>(input),
                                sizeof(output), reinterpret_cast<LPSTR>(output));
+  // Deleted here rather than by an owner: a reading counts only when its context could be deleted.
   const bool deleted = DeleteDC(dc) != FALSE;
   if (result == 0 || !deleted || WordAt(output + 28) != 0)
     return 0;

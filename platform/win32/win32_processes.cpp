@@ -117,14 +117,13 @@ bool Win32ProcessTable::IsStillRunning(std::uint32_t processId) const {
 }
 
 bool Win32ProcessTable::Terminate(std::uint32_t processId) {
-  HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, processId);
-  if (process == nullptr)
+  const Handle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, processId));
+  if (!process.valid())
     return false;
-  const bool ended = TerminateProcess(process, 1) != FALSE;
+  const bool ended = TerminateProcess(process.get(), 1) != FALSE;
   // The process is gone once its handle signals; a list taken right after must not show it.
   if (ended)
-    WaitForSingleObject(process, 5000);
-  CloseHandle(process);
+    WaitForSingleObject(process.get(), 5000);
   return ended;
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/path_text.h"
+#include "platform/win32/handles.h"
 #include "platform/win32/text.h"
 #include "platform/win32/win32_file_search.h"
 #include "platform/win32/win32_file_system.h"
@@ -40,6 +41,8 @@ std::string RunCmd(const std::wstring& arguments) {
   HANDLE readEnd = nullptr, writeEnd = nullptr;
   if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0))
     return {};
+  const win32::Handle reading(readEnd);
+  win32::Handle writing(writeEnd);
   SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
@@ -51,18 +54,17 @@ std::string RunCmd(const std::wstring& arguments) {
   PROCESS_INFORMATION process{};
   const BOOL started = CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE,
                                       CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process);
-  CloseHandle(writeEnd);
+  // Ours closed, the pipe ends when cmd does.
+  writing.reset();
   std::string output;
   if (started) {
+    const win32::StartedProcess cmd(process);
     char chunk[4096];
     DWORD read = 0;
-    while (ReadFile(readEnd, chunk, sizeof(chunk), &read, nullptr) && read > 0)
+    while (ReadFile(reading.get(), chunk, sizeof(chunk), &read, nullptr) && read > 0)
       output.append(chunk, read);
-    WaitForSingleObject(process.hProcess, INFINITE);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    WaitForSingleObject(cmd.process.get(), INFINITE);
   }
-  CloseHandle(readEnd);
   return output;
 }
 

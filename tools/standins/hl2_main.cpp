@@ -62,8 +62,9 @@ void StartSecondCopy(int lifetimeMs) {
   PROCESS_INFORMATION process{};
   if (CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                      nullptr, &startup, &process)) {
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    // Left to live its time alone.
+    const OwnedHandle thread(process.hThread);
+    const OwnedHandle copy(process.hProcess);
   }
 }
 

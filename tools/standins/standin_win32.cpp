@@ -5,15 +5,24 @@
 #include <vector>
 
 namespace tamsendor::standin {
+
+void HandleCloser::operator()(void* handle) const noexcept {
+  CloseHandle(handle);
+}
+
 namespace {
 
-HANDLE OpenWithRetry(const std::wstring& path, DWORD access, DWORD disposition) {
+// Null when the file could not be opened; GetLastError still tells why (or, for OPEN_ALWAYS,
+// whether the file was there already).
+OwnedHandle OpenWithRetry(const std::wstring& path, DWORD access, DWORD disposition) {
   for (int attempt = 0;; ++attempt) {
     HANDLE file =
         CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                     nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file != INVALID_HANDLE_VALUE || attempt == 50 || GetLastError() != ERROR_SHARING_VIOLATION)
-      return file;
+    if (file != INVALID_HANDLE_VALUE)
+      return OwnedHandle(file);
+    if (attempt == 50 || GetLastError() != ERROR_SHARING_VIOLATION)
+      return nullptr;
     Sleep(10);
   }
 }
@@ -69,16 +78,15 @@ bool IsFile(const std::wstring& path) {
 }
 
 std::optional<std::string> ReadWholeFile(const std::wstring& path) {
-  HANDLE file = OpenWithRetry(path, GENERIC_READ, OPEN_EXISTING);
-  if (file == INVALID_HANDLE_VALUE)
+  const OwnedHandle file = OpenWithRetry(path, GENERIC_READ, OPEN_EXISTING);
+  if (!file)
     return std::nullopt;
   std::string bytes;
   char chunk[4096];
   DWORD got = 0;
   bool ok = true;
-  while ((ok = ReadFile(file, chunk, sizeof chunk, &got, nullptr)) && got > 0)
+  while ((ok = ReadFile(file.get(), chunk, sizeof chunk, &got, nullptr)) && got > 0)
     bytes.append(chunk, got);
-  CloseHandle(file);
   if (!ok)
     return std::nullopt;
   return bytes;
@@ -86,23 +94,19 @@ std::optional<std::string> ReadWholeFile(const std::wstring& path) {
 
 bool AppendToFile(const std::wstring& path, std::string_view bytes,
                   std::string_view headerWhenNew) {
-  HANDLE file = OpenWithRetry(path, FILE_APPEND_DATA, OPEN_ALWAYS);
-  if (file == INVALID_HANDLE_VALUE)
+  const OwnedHandle file = OpenWithRetry(path, FILE_APPEND_DATA, OPEN_ALWAYS);
+  if (!file)
     return false;
   const bool created = GetLastError() != ERROR_ALREADY_EXISTS;
-  const bool ok = WriteAll(
-      file, created ? std::string(headerWhenNew) + std::string(bytes) : std::string(bytes));
-  CloseHandle(file);
-  return ok;
+  return WriteAll(file.get(),
+                  created ? std::string(headerWhenNew) + std::string(bytes) : std::string(bytes));
 }
 
 bool WriteWholeFile(const std::wstring& path, std::string_view bytes) {
-  HANDLE file = OpenWithRetry(path, GENERIC_WRITE, CREATE_ALWAYS);
-  if (file == INVALID_HANDLE_VALUE)
+  const OwnedHandle file = OpenWithRetry(path, GENERIC_WRITE, CREATE_ALWAYS);
+  if (!file)
     return false;
-  const bool ok = WriteAll(file, bytes);
-  CloseHandle(file);
-  return ok;
+  return WriteAll(file.get(), bytes);
 }
 
 void AppendLogLine(const std::wstring& path, std::string_view line) {

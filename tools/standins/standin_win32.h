@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,13 @@
 // The few Windows operations both stand-ins need. Kept apart from the program's platform layer:
 // the stand-ins play the outside world and must not share code with what they test.
 namespace tamsendor::standin {
+
+// A kernel handle (file, process, thread, mutex) closed with CloseHandle when its owner goes; null
+// holds nothing. A HANDLE is a void*, which keeps <windows.h> out of this header.
+struct HandleCloser {
+  void operator()(void* handle) const noexcept;
+};
+using OwnedHandle = std::unique_ptr<void, HandleCloser>;
 
 std::string ToUtf8(std::wstring_view text);
 std::wstring FromUtf8(std::string_view text);

@@ -49,8 +49,8 @@ int LaunchGame(const std::wstring& steamFolder, const std::string& options) {
                       gameFolder.empty() ? nullptr : gameFolder.c_str(), &startup, &process))
     return kExitGameNotStarted;
   // The real client also leaves before the game ends.
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
+  const OwnedHandle thread(process.hThread);
+  const OwnedHandle launched(process.hProcess);
   return 0;
 }
 
@@ -64,10 +64,8 @@ HWND FindClientWindow(DWORD timeoutMs) {
       return window;
     if (HWND window = FindWindowExW(HWND_MESSAGE, nullptr, kWindowClass, nullptr))
       return window;
-    HANDLE starting = OpenMutexW(SYNCHRONIZE, FALSE, kSingleInstanceMutex);
-    if (!starting)
+    if (!OwnedHandle(OpenMutexW(SYNCHRONIZE, FALSE, kSingleInstanceMutex)))
       return nullptr;
-    CloseHandle(starting);
     if (GetTickCount64() >= deadline)
       return nullptr;
     Sleep(20);
@@ -83,12 +81,10 @@ int ShutDownRunningClients() {
       return 0;
     DWORD processId = 0;
     GetWindowThreadProcessId(window, &processId);
-    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
+    const OwnedHandle process(OpenProcess(SYNCHRONIZE, FALSE, processId));
     PostMessageW(window, WM_CLOSE, 0, 0);
     if (process) {
-      const DWORD waited = WaitForSingleObject(process, 5000);
-      CloseHandle(process);
-      if (waited != WAIT_OBJECT_0)
+      if (WaitForSingleObject(process.get(), 5000) != WAIT_OBJECT_0)
         return 1;
     } else {
       Sleep(50);
@@ -107,11 +103,10 @@ LRESULT CALLBACK ClientWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
 
 // Like the real client, a second one does not stay: the first keeps serving.
 int StayRunning(HINSTANCE instance) {
-  HANDLE running = CreateMutexW(nullptr, FALSE, kSingleInstanceMutex);
-  if (running && GetLastError() == ERROR_ALREADY_EXISTS) {
-    CloseHandle(running);
+  // Held while this client runs: its name tells a later one that a client is there.
+  const OwnedHandle running(CreateMutexW(nullptr, FALSE, kSingleInstanceMutex));
+  if (running && GetLastError() == ERROR_ALREADY_EXISTS)
     return 0;
-  }
 
   WNDCLASSW windowClass{};
   windowClass.lpfnWndProc = ClientWindowProc;
@@ -134,8 +129,6 @@ int StayRunning(HINSTANCE instance) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
-  if (running)
-    CloseHandle(running);
   return exitCode;
 }
 

@@ -29,6 +29,7 @@ namespace {
 using tamsendor::update::UpdateFailure;
 using tamsendor::update::UpdateOutcome;
 using tamsendor::win32::Handle;
+using tamsendor::win32::StartedProcess;
 
 // How long the program may take to end after it started this helper.
 constexpr DWORD kProgramEndMs = 60000;
@@ -121,8 +122,8 @@ bool StartProgram(const wchar_t* program, const std::optional<UpdateOutcome>& fa
   if (!CreateProcessW(program, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                       &startup, &process))
     return false;
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
+  // The program runs on its own; this helper ends now.
+  const StartedProcess started(process);
   return true;
 }
 

@@ -1,6 +1,8 @@
 #include "platform/win32/artwork/main_artwork.h"
 
 #include "platform/win32/artwork/artwork_drawing.h"
+#include "platform/win32/device_context_scopes.h"
+#include "platform/win32/handles.h"
 
 namespace tamsendor::win32::artwork {
 
@@ -55,15 +57,13 @@ void PaintRunButton(HDC dc, const RECT& area, const win32::ArtState& state) {
   const int cy = (area.top + area.bottom) / 2;
   const int x = area.left + 30;
   const POINT play[] = {{x, cy - 5}, {x, cy + 5}, {x + 8, cy}};
-  HBRUSH inkBrush = CreateSolidBrush(ink);
-  HPEN inkPen = CreatePen(PS_SOLID, 1, ink);
-  HGDIOBJ oldBrush = SelectObject(dc, inkBrush);
-  HGDIOBJ oldPen = SelectObject(dc, inkPen);
-  Polygon(dc, play, 3);
-  SelectObject(dc, oldPen);
-  SelectObject(dc, oldBrush);
-  DeleteObject(inkPen);
-  DeleteObject(inkBrush);
+  {
+    const GdiObject<HBRUSH> inkBrush(CreateSolidBrush(ink));
+    const GdiObject<HPEN> inkPen(CreatePen(PS_SOLID, 1, ink));
+    const SelectedObject selectedBrush(dc, inkBrush.get());
+    const SelectedObject selectedPen(dc, inkPen.get());
+    Polygon(dc, play, 3);
+  }
   Text(dc, x + 14, cy - 8, L"RUN", 9, FW_BOLD, ink);
 }
 
@@ -79,12 +79,11 @@ void PaintFolderButton(HDC dc, const RECT& area, const win32::ArtState& state, b
   const COLORREF ink = state.enabled ? RGB(236, 190, 90) : RGB(96, 96, 100);
   const int cy = (area.top + area.bottom) / 2;
   const int left = withCaption ? area.left + 6 : (area.left + area.right) / 2 - 7;
-  HBRUSH inkBrush = CreateSolidBrush(ink);
+  const GdiObject<HBRUSH> inkBrush(CreateSolidBrush(ink));
   const RECT tab{left, cy - 5, left + 6, cy - 3};
   const RECT body{left, cy - 3, left + 14, cy + 6};
-  FillRect(dc, &tab, inkBrush);
-  FillRect(dc, &body, inkBrush);
-  DeleteObject(inkBrush);
+  FillRect(dc, &tab, inkBrush.get());
+  FillRect(dc, &body, inkBrush.get());
 }
 
 // The link buttons at the top right: a dark pill with its word, the rim lit when hot.
@@ -94,16 +93,14 @@ void PaintLinkButton(HDC dc, const RECT& area, const win32::ArtState& state, con
                                       : RGB(30, 32, 40);
   Plate(dc, area, face, state.hot ? kAccent : RGB(70, 72, 84), area.bottom - area.top);
   const int height = -MulDiv(7, GetDeviceCaps(dc, LOGPIXELSY), 72);
-  HFONT font = CreateFontW(height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
-                           DEFAULT_PITCH | FF_SWISS, L"Tahoma");
-  HGDIOBJ old = SelectObject(dc, font);
+  const GdiObject<HFONT> font(CreateFontW(
+      height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+      CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Tahoma"));
+  const SelectedObject selected(dc, font.get());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, state.hot ? kTitle : RGB(190, 190, 198));
   RECT box = area;
   DrawTextW(dc, word, -1, &box, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
-  SelectObject(dc, old);
-  DeleteObject(font);
 }
 
 // The thin divider between the group bar and the page area: dark at both ends, lit mid-way.
@@ -136,9 +133,10 @@ void PaintWelcome(HDC dc, const RECT& area) {
 // beside the list, below the Add button.
 void PaintPickerBackground(HDC dc, const RECT& area) {
   VerticalGradient(dc, area, RGB(22, 24, 30), RGB(6, 6, 8));
-  HBRUSH rim = CreateSolidBrush(RGB(72, 74, 86));
-  FrameRect(dc, &area, rim);
-  DeleteObject(rim);
+  {
+    const GdiObject<HBRUSH> rim(CreateSolidBrush(RGB(72, 74, 86)));
+    FrameRect(dc, &area, rim.get());
+  }
 
   Text(dc, 10, 10, L"Custom resolution", 12, FW_BOLD, kTitle);
   Text(dc, 11, 34, L"Sizes your display offers", 8, FW_NORMAL, kSubtitle);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/win32/device_context_scopes.h"
 #include "platform/win32/handles.h"
 
 namespace tamsendor::win32 {
@@ -32,12 +33,11 @@ void BusyIndicatorPeer::Paint(HDC dc, const RECT& client) {
                                                                         : busy_.InactiveColor();
     const double angle = 2 * 3.14159265358979 * i / segments - 3.14159265358979 / 2;
     const GdiObject<HPEN> pen(CreatePen(PS_SOLID, thickness, ToColorRef(color)));
-    HGDIOBJ old = SelectObject(dc, pen.get());
+    const SelectedObject selected(dc, pen.get());
     MoveToEx(dc, static_cast<int>(centreX + inner * std::cos(angle)),
              static_cast<int>(centreY + inner * std::sin(angle)), nullptr);
     LineTo(dc, static_cast<int>(centreX + outer * std::cos(angle)),
            static_cast<int>(centreY + outer * std::sin(angle)));
-    SelectObject(dc, old);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/win32/controls/native_peer.h"
 #include "platform/win32/controls/painting.h"
+#include "platform/win32/device_context_scopes.h"
 #include "platform/win32/handles.h"
 
 namespace tamsendor::win32 {
@@ -78,11 +79,12 @@ LRESULT CheckItemButton::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
       // The bitmap before the context: the context goes first and lets go of it.
       const GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(dc, std::max<LONG>(1, client.right),
                                                              std::max<LONG>(1, client.bottom)));
-      const MemoryDc buffer(CreateCompatibleDC(dc));
-      HGDIOBJ old = SelectObject(buffer.get(), bitmap.get());
-      Paint(buffer.get());
-      BitBlt(dc, 0, 0, client.right, client.bottom, buffer.get(), 0, 0, SRCCOPY);
-      SelectObject(buffer.get(), old);
+      {
+        const MemoryDc buffer(CreateCompatibleDC(dc));
+        const SelectedObject target(buffer.get(), bitmap.get());
+        Paint(buffer.get());
+        BitBlt(dc, 0, 0, client.right, client.bottom, buffer.get(), 0, 0, SRCCOPY);
+      }
       EndPaint(button_, &paint);
       return 0;
     }
@@ -148,36 +150,40 @@ void CheckItemButton::Paint(HDC dc) const {
 
   const int top = (client.bottom - kBoxSize) / 2;
   RECT box{0, top, kBoxSize, top + kBoxSize};
-  const GdiObject<HPEN> pen(CreatePen(PS_SOLID, lit ? 2 : 1, ToColorRef(frame)));
-  HGDIOBJ oldPen = SelectObject(dc, pen.get());
-  HGDIOBJ oldBrush = SelectObject(dc, context_.Brush(surface));
-  if (radio_)
-    Ellipse(dc, box.left, box.top, box.right, box.bottom);
-  else
-    Rectangle(dc, box.left, box.top, box.right, box.bottom);
-  SelectObject(dc, oldPen);
-  if (checked) {
-    if (radio_) {
-      SelectObject(dc, context_.Brush(mark));
-      SelectObject(dc, GetStockObject(NULL_PEN));
-      Ellipse(dc, box.left + 3, box.top + 3, box.right - 2, box.bottom - 2);
-    } else {
-      // A tick, two pixels thick.
-      const GdiObject<HPEN> tick(CreatePen(PS_SOLID, 2, ToColorRef(mark)));
-      HGDIOBJ previous = SelectObject(dc, tick.get());
-      const POINT points[] = {
-          {box.left + 3, box.top + 6}, {box.left + 5, box.top + 9}, {box.left + 10, box.top + 3}};
-      Polyline(dc, points, 3);
-      SelectObject(dc, previous);
+  {
+    const GdiObject<HPEN> pen(CreatePen(PS_SOLID, lit ? 2 : 1, ToColorRef(frame)));
+    // The surface brush stays selected through the mark; the frame's pen only for the box.
+    const SelectedObject boxFill(dc, context_.Brush(surface));
+    {
+      const SelectedObject boxPen(dc, pen.get());
+      if (radio_)
+        Ellipse(dc, box.left, box.top, box.right, box.bottom);
+      else
+        Rectangle(dc, box.left, box.top, box.right, box.bottom);
+    }
+    if (checked) {
+      if (radio_) {
+        // Within boxFill's scope, which selects the brush it found back. The stock pen is left
+        // selected: nothing deletes it.
+        SelectObject(dc, context_.Brush(mark));
+        SelectObject(dc, GetStockObject(NULL_PEN));
+        Ellipse(dc, box.left + 3, box.top + 3, box.right - 2, box.bottom - 2);
+      } else {
+        // A tick, two pixels thick.
+        const GdiObject<HPEN> tick(CreatePen(PS_SOLID, 2, ToColorRef(mark)));
+        const SelectedObject tickPen(dc, tick.get());
+        const POINT points[] = {
+            {box.left + 3, box.top + 6}, {box.left + 5, box.top + 9}, {box.left + 10, box.top + 3}};
+        Polyline(dc, points, 3);
+      }
     }
   }
-  SelectObject(dc, oldBrush);
 
   wchar_t caption[256] = {};
   GetWindowTextW(button_, caption, 256);
   RECT label{kBoxSize + kTextGap, client.top, client.right, client.bottom};
   HFONT font = context_.Font(model_.FontSize());
-  HGDIOBJ oldFont = SelectObject(dc, font);
+  const SelectedObject selectedFont(dc, font);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, ToColorRef(enabled ? text : Blend(text, surface)));
   const LRESULT cues = SendMessageW(button_, WM_QUERYUISTATE, 0, 0);
@@ -192,7 +198,6 @@ void CheckItemButton::Paint(HDC dc) const {
     SetTextColor(dc, ToColorRef(text));
     DrawFocusRect(dc, &focus);
   }
-  SelectObject(dc, oldFont);
 }
 
 LRESULT CALLBACK CheckItemButton::Proc(HWND window, UINT message, WPARAM wParam,

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/win32/device_context_scopes.h"
 #include "platform/win32/text.h"
 
 namespace tamsendor::win32 {
@@ -241,9 +242,10 @@ HBRUSH NativePeer::ColorText(HDC dc, HWND part, std::optional<ui::Color> backgro
   const MemoryDc buffer(CreateCompatibleDC(dc));
   backdrop.bitmap.reset(
       CreateCompatibleBitmap(dc, std::max<LONG>(1, area.right), std::max<LONG>(1, area.bottom)));
-  HGDIOBJ old = SelectObject(buffer.get(), backdrop.bitmap.get());
-  PaintBeneath(part, buffer.get());
-  SelectObject(buffer.get(), old);
+  {
+    const SelectedObject target(buffer.get(), backdrop.bitmap.get());
+    PaintBeneath(part, buffer.get());
+  }
   backdrop.brush.reset(CreatePatternBrush(backdrop.bitmap.get()));
   SetBrushOrgEx(dc, 0, 0, nullptr);
   return backdrop.brush.get();
@@ -329,11 +331,12 @@ void NativePeer::PaintBuffered() {
   GetClientRect(window_, &client);
   // The bitmap before the context: the context goes first and lets go of it.
   const GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(dc, client.right, client.bottom));
-  const MemoryDc buffer(CreateCompatibleDC(dc));
-  HGDIOBJ old = SelectObject(buffer.get(), bitmap.get());
-  Paint(buffer.get(), client);
-  BitBlt(dc, 0, 0, client.right, client.bottom, buffer.get(), 0, 0, SRCCOPY);
-  SelectObject(buffer.get(), old);
+  {
+    const MemoryDc buffer(CreateCompatibleDC(dc));
+    const SelectedObject target(buffer.get(), bitmap.get());
+    Paint(buffer.get(), client);
+    BitBlt(dc, 0, 0, client.right, client.bottom, buffer.get(), 0, 0, SRCCOPY);
+  }
   EndPaint(window_, &paint);
 }
 

@@ -1,6 +1,8 @@
 #include "platform/win32/controls/painting.h"
 
 #include "platform/win32/controls/peer_context.h"
+#include "platform/win32/device_context_scopes.h"
+#include "platform/win32/handles.h"
 #include "platform/win32/text.h"
 
 namespace tamsendor::win32 {
@@ -11,17 +13,16 @@ void DrawCaption(HDC dc, const RECT& area, const std::string& caption, HFONT fon
     return;
   std::wstring text = Widen(caption);
   RECT box = area;
-  HGDIOBJ old = SelectObject(dc, font);
+  const SelectedObject selected(dc, font);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, ToColorRef(color));
   // No DT_NOPREFIX: the prefix handling is what turns "&&" into "&".
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, format | DT_HIDEPREFIX);
-  SelectObject(dc, old);
 }
 
 void DrawGroupFrame(HDC dc, const RECT& area, const std::string& caption, HFONT font,
                     ui::Color frameColor, ui::Color textColor) {
-  HGDIOBJ oldFont = SelectObject(dc, font);
+  const SelectedObject selectedFont(dc, font);
   TEXTMETRICW metrics;
   GetTextMetricsW(dc, &metrics);
   const int middle = area.top + metrics.tmHeight / 2;
@@ -35,20 +36,18 @@ void DrawGroupFrame(HDC dc, const RECT& area, const std::string& caption, HFONT 
               DT_CALCRECT | DT_SINGLELINE);
     label.right += measured.right;
   }
-  const int saved = SaveDC(dc);
-  if (!caption.empty())
-    ExcludeClipRect(dc, label.left, label.top, label.right, label.bottom);
-  HPEN pen = CreatePen(PS_SOLID, 1, ToColorRef(frameColor));
-  HGDIOBJ oldPen = SelectObject(dc, pen);
-  HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
-  Rectangle(dc, area.left, middle, area.right, area.bottom);
-  SelectObject(dc, oldBrush);
-  SelectObject(dc, oldPen);
-  DeleteObject(pen);
-  RestoreDC(dc, saved);
+  {
+    // The clipping that spares the caption holds for the frame only.
+    const SavedDcState saved(dc);
+    if (!caption.empty())
+      ExcludeClipRect(dc, label.left, label.top, label.right, label.bottom);
+    const GdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, ToColorRef(frameColor)));
+    const SelectedObject selectedPen(dc, pen.get());
+    const SelectedObject hollow(dc, GetStockObject(NULL_BRUSH));
+    Rectangle(dc, area.left, middle, area.right, area.bottom);
+  }
 
   DrawCaption(dc, label, caption, font, textColor, DT_SINGLELINE | DT_LEFT | DT_TOP);
-  SelectObject(dc, oldFont);
 }
 
 }  // namespace tamsendor::win32

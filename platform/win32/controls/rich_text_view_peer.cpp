@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "platform/win32/device_context_scopes.h"
 #include "platform/win32/text.h"
 
 namespace tamsendor::win32 {
@@ -172,9 +173,7 @@ std::optional<std::size_t> RichTextViewPeer::LinkAt(POINT point) const {
   POINTL next{};
   SendMessageW(Handle(), EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&first), index);
   SendMessageW(Handle(), EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&next), index + 1);
-  HDC dc = GetDC(Handle());
-  const int pixelsPerInch = GetDeviceCaps(dc, LOGPIXELSY);
-  ReleaseDC(Handle(), dc);
+  const int pixelsPerInch = GetDeviceCaps(WindowDc(Handle()).get(), LOGPIXELSY);
   const int lineHeight =
       MulDiv(PointsOf(view_.Document().runs[*link], view_.FontSize()), pixelsPerInch, 72) * 3 / 2;
   if (point.x < first.x || point.y < first.y || point.y >= first.y + lineHeight ||

@@ -13,6 +13,8 @@
 #include "app/news_form.h"
 #include "app/picker_layout.h"
 #include "platform/win32/artwork/program_artwork.h"
+#include "platform/win32/device_context_scopes.h"
+#include "platform/win32/handles.h"
 #include "ui/layout.h"
 
 namespace tamsendor::win32::artwork {
@@ -38,30 +40,13 @@ class Canvas {
   static constexpr int kHeight = 698;
   static constexpr std::uint32_t kBlank = 0x00FF00FF;
 
-  Canvas() {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = kWidth;
-    info.bmiHeader.biHeight = -kHeight;  // top-down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    dc_ = CreateCompatibleDC(nullptr);
-    void* bits = nullptr;
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    pixels_ = static_cast<std::uint32_t*>(bits);
-    old_ = SelectObject(dc_, bitmap_);
+  Canvas() : bitmap_(TopDownBitmap(dc_.get(), pixels_)), target_(dc_.get(), bitmap_.get()) {
     std::fill(pixels_, pixels_ + kWidth * kHeight, kBlank);
   }
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
-  ~Canvas() {
-    SelectObject(dc_, old_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
 
-  HDC Dc() const { return dc_; }
+  HDC Dc() const { return dc_.get(); }
   RECT Area() const { return {0, 0, kWidth, kHeight}; }
   int PaintedPixels() const {
     GdiFlush();
@@ -70,10 +55,26 @@ class Canvas {
   }
 
  private:
-  HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ old_ = nullptr;
+  static HBITMAP TopDownBitmap(HDC dc, std::uint32_t*& pixels) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = kWidth;
+    info.bmiHeader.biHeight = -kHeight;  // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    pixels = static_cast<std::uint32_t*>(bits);
+    return bitmap;
+  }
+
+  // In this order: the bitmap is selected out before it is deleted, and deleted before the
+  // context.
   std::uint32_t* pixels_ = nullptr;
+  MemoryDc dc_{CreateCompatibleDC(nullptr)};
+  GdiObject<HBITMAP> bitmap_;
+  SelectedObject target_;
 };
 
 TEST(ProgramArtworkTest, EveryPictureTheLayoutsNameIsOneThePainterKnows) {

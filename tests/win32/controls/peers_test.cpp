@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/win32/controls/form_window.h"
+#include "platform/win32/device_context_scopes.h"
+#include "platform/win32/handles.h"
 #include "platform/win32/text.h"
 #include "platform/win32/win32_ui_thread.h"
 #include "tests/win32/message_pump.h"
@@ -38,9 +40,8 @@ class PlainArtwork : public Artwork {
   void Paint(const std::string& picture, HDC dc, const RECT& area, const ArtState&) const override {
     if (picture.empty())
       return;
-    HBRUSH brush = CreateSolidBrush(RGB(60, 60, 60));
-    FillRect(dc, &area, brush);
-    DeleteObject(brush);
+    const GdiObject<HBRUSH> brush(CreateSolidBrush(RGB(60, 60, 60)));
+    FillRect(dc, &area, brush.get());
   }
 };
 
@@ -417,11 +418,12 @@ std::map<COLORREF, int> PaintedColors(HWND item) {
   format.bmiHeader.biBitCount = 32;
   format.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  HDC screen = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  SendMessageW(item, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  const WindowDc screen(nullptr);
+  const MemoryDc dc(CreateCompatibleDC(screen.get()));
+  const GdiObject<HBITMAP> bitmap(
+      CreateDIBSection(screen.get(), &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+  const SelectedObject target(dc.get(), bitmap.get());
+  SendMessageW(item, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT);
   GdiFlush();
   std::map<COLORREF, int> colors;
   const auto* pixel = static_cast<const std::uint32_t*>(bits);
@@ -429,10 +431,6 @@ std::map<COLORREF, int> PaintedColors(HWND item) {
     const std::uint32_t p = pixel[i];
     ++colors[RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF)];
   }
-  SelectObject(dc, old);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
-  ReleaseDC(nullptr, screen);
   return colors;
 }
 

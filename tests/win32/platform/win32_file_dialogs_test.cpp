@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/win32/handles.h"
 #include "platform/win32/text.h"
 #include "tests/win32/temp_folder.h"
 
@@ -16,6 +17,11 @@ namespace tamsendor::win32 {
 namespace {
 
 using testing::TempFolder;
+
+void MakeEmptyFile(const std::string& path) {
+  const Handle created(CreateFileW(Widen(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr));
+}
 
 // Plays the user of a dialog from another thread: waits for the dialog with that title, then
 // either types a path into its name field and presses OK, or cancels it. A question the dialog
@@ -141,8 +147,7 @@ TEST(Win32FileDialogsTest, TheChosenFileComesBackAsItsPath) {
   const std::string game = temp / "half-life 2 episode two";
   CreateDirectoryW(Widen(game).c_str(), nullptr);
   const std::string exe = game + "\\hl2.exe";
-  CloseHandle(CreateFileW(Widen(exe).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                          FILE_ATTRIBUTE_NORMAL, nullptr));
+  MakeEmptyFile(exe);
   Win32FileDialogs dialogs;
   std::optional<std::string> chosen;
   {
@@ -163,8 +168,7 @@ TEST(Win32FileDialogsTest, TheDialogsOpenAtTheFolderTheyAreGiven) {
   CreateDirectoryW(Widen(game).c_str(), nullptr);
   CreateDirectoryW(Widen(game + "\\ep2").c_str(), nullptr);
   const std::string exe = game + "\\hl2.exe";
-  CloseHandle(CreateFileW(Widen(exe).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                          FILE_ATTRIBUTE_NORMAL, nullptr));
+  MakeEmptyFile(exe);
   Win32FileDialogs dialogs;
   std::optional<std::string> file, folder;
   {
@@ -239,8 +243,7 @@ TEST(Win32FileDialogsTest, TheSaveDialogOpensInDocumentsWithTheSuggestedName) {
 TEST(Win32FileDialogsTest, TheSaveDialogReplacesAFileOnlyWhenTheUserSaysSo) {
   TempFolder temp;
   const std::string existing = temp / "result.htm";
-  CloseHandle(CreateFileW(Widen(existing).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                          FILE_ATTRIBUTE_NORMAL, nullptr));
+  MakeEmptyFile(existing);
   Win32FileDialogs dialogs;
   {
     DialogUser user(kSaveTitle, existing, IDYES);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/win32/handles.h"
 #include "platform/win32/text.h"
 #include "tests/win32/folder_listing.h"
 #include "tests/win32/temp_folder.h"
@@ -37,10 +38,9 @@ void MakeTree(const std::string& root, const std::vector<std::string>& entries) 
          cut = path.find('\\', cut + 1))
       CreateDirectoryW(LongForm(path.substr(0, cut)).c_str(), nullptr);
     if (entry.back() != '\\') {
-      const HANDLE file = CreateFileW(LongForm(path).c_str(), GENERIC_WRITE, 0, nullptr,
-                                      CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-      ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
-      CloseHandle(file);
+      const Handle file(CreateFileW(LongForm(path).c_str(), GENERIC_WRITE, 0, nullptr,
+                                    CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+      ASSERT_TRUE(file.valid()) << path;
     }
   }
 }
@@ -89,10 +89,9 @@ class FolderLink {
   static bool MakeJunction(const std::string& link, const std::string& target) {
     if (!CreateDirectoryW(Widen(link).c_str(), nullptr))
       return false;
-    const HANDLE folder =
-        CreateFileW(Widen(link).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (folder == INVALID_HANDLE_VALUE)
+    Handle folder(CreateFileW(Widen(link).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!folder.valid())
       return false;
     // The mount-point layout of REPARSE_DATA_BUFFER: the NT path, then an empty print name.
     const std::wstring nt = L"\\??\\" + Widen(target);
@@ -112,9 +111,9 @@ class FolderLink {
     std::memcpy(&buffer[16], nt.data(), nameBytes);
     DWORD returned = 0;
     const BOOL made =
-        DeviceIoControl(folder, FSCTL_SET_REPARSE_POINT, buffer.data(),
+        DeviceIoControl(folder.get(), FSCTL_SET_REPARSE_POINT, buffer.data(),
                         static_cast<DWORD>(buffer.size()), nullptr, 0, &returned, nullptr);
-    CloseHandle(folder);
+    folder.reset();
     return made && IsReparsePoint(link);
   }
 
@@ -145,9 +144,8 @@ class FolderLink {
     if (!CreateProcessW(Widen(program).c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         nullptr, &startup, &process))
       return false;
-    WaitForSingleObject(process.hProcess, 5000);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    const StartedProcess started(process);
+    WaitForSingleObject(started.process.get(), 5000);
     return true;
   }
 

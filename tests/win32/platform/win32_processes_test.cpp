@@ -9,6 +9,7 @@
 #include "bench/process_checks.h"
 #include "core/process_runner.h"
 #include "platform/path_text.h"
+#include "platform/win32/handles.h"
 #include "platform/win32/text.h"
 #include "platform/win32/win32_ui_thread.h"
 #include "tests/win32/message_pump.h"
@@ -135,18 +136,16 @@ TEST(Win32ProcessTableTest, ListsAndChecksRunningPrograms) {
   std::wstring line2 = Widen("\"" + lower + "\" 0 3000");
   ASSERT_TRUE(CreateProcessW(nullptr, line1.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                              &startup, &first));
+  const StartedProcess firstCopy(first);
   ASSERT_TRUE(CreateProcessW(nullptr, line2.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                              &startup, &second));
+  const StartedProcess secondCopy(second);
   EXPECT_TRUE(bench::IsGameRunning(table));
-  WaitForSingleObject(first.hProcess, 10000);
+  WaitForSingleObject(firstCopy.process.get(), 10000);
   EXPECT_TRUE(bench::IsGameRunning(table)) << "the second copy still runs";
   EXPECT_FALSE(table.IsStillRunning(first.dwProcessId));
-  WaitForSingleObject(second.hProcess, 10000);
+  WaitForSingleObject(secondCopy.process.get(), 10000);
   EXPECT_FALSE(bench::IsGameRunning(table));
-  for (const auto& p : {first, second}) {
-    CloseHandle(p.hProcess);
-    CloseHandle(p.hThread);
-  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "gameconfig/user_sid.h"
+#include "platform/win32/handles.h"
 #include "platform/win32/text.h"
 
 namespace tamsendor::win32 {
@@ -17,13 +18,12 @@ TEST(Win32UserIdentityTest, TheUsersSidAsTheSystemWritesIt) {
   const std::string ours = gameconfig::ReadUserSid(Win32UserIdentity());
   ASSERT_EQ(ours.rfind("S-1-5-", 0), 0u) << ours;
 
-  HANDLE token = nullptr;
-  ASSERT_TRUE(OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token));
+  Handle token;
+  ASSERT_TRUE(OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.receive()));
   DWORD size = 0;
-  GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+  GetTokenInformation(token.get(), TokenUser, nullptr, 0, &size);
   std::string buffer(size, '\0');
-  ASSERT_TRUE(GetTokenInformation(token, TokenUser, buffer.data(), size, &size));
-  CloseHandle(token);
+  ASSERT_TRUE(GetTokenInformation(token.get(), TokenUser, buffer.data(), size, &size));
   wchar_t* text = nullptr;
   ASSERT_TRUE(
       ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid, &text));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/handles.h"
 #include "tests/win32/temp_folder.h"
 
 namespace tamsendor::standin::testing {
@@ -22,15 +23,15 @@ class TestProcess {
   TestProcess(const TestProcess&) = delete;
   TestProcess& operator=(const TestProcess&) = delete;
 
-  bool started() const { return process_ != nullptr; }
+  bool started() const { return process_.valid(); }
   DWORD startError() const { return startError_; }  // GetLastError of a start that failed
-  HANDLE handle() const { return process_; }
+  HANDLE handle() const { return process_.get(); }
   // The exit code, or nullopt when it is still running after timeoutMs.
   std::optional<std::uint32_t> Wait(DWORD timeoutMs = 10000);
   ULONGLONG startedAt() const { return startedAt_; }
 
  private:
-  HANDLE process_ = nullptr;
+  win32::Handle process_;
   ULONGLONG startedAt_ = 0;
   DWORD startError_ = 0;
 };

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/path_text.h"
+#include "platform/win32/handles.h"
 #include "platform/win32/text.h"
 #include "tests/win32/programs_folder.h"
 #include "tests/win32/temp_folder.h"
@@ -104,11 +105,10 @@ TEST(UpdateHelperTest, RunsTheSetupProgramOnlyAsHandedOverAndAlwaysBringsTheProg
     ASSERT_TRUE(CreateProcessW(helper.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
                                CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process))
         << c.what;
-    CloseHandle(process.hThread);
-    ASSERT_EQ(WaitForSingleObject(process.hProcess, 60000), WAIT_OBJECT_0) << c.what;
+    const StartedProcess helperProcess(process);
+    ASSERT_EQ(WaitForSingleObject(helperProcess.process.get(), 60000), WAIT_OBJECT_0) << c.what;
     DWORD exitCode = 99;
-    GetExitCodeProcess(process.hProcess, &exitCode);
-    CloseHandle(process.hProcess);
+    GetExitCodeProcess(helperProcess.process.get(), &exitCode);
     EXPECT_EQ(exitCode, c.helperExitCode) << c.what;
 
     // The program is started, not waited for.
