@@ -91,7 +91,11 @@ void BenchmarkStart::StartBenchmark() {
   const core::RunState& progress = sequencer_.Progress();
 
   if (progress.ChosenCount < 1) {
-    s_.dialogs.ShowMessage("Please, choose a resolution of Half-Life 2 Episode Two.");
+    // The custom size ticked alone, without a size: it is the size that is missing.
+    s_.dialogs.ShowMessage(launcher_.CustomSizeMissing()
+                               ? "Choose a custom size with Possibilities, or untick Custom "
+                                 "resolution."
+                               : "Please, choose a resolution of Half-Life 2 Episode Two.");
     steps_.EndBenchmark(BenchmarkEnd::NotStarted);
     return;
   }

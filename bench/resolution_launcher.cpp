@@ -14,6 +14,7 @@ void ResolutionLauncher::ChooseResolutions() {
   chosen_[kCustomMember] = c_.cusresbox.Checked()
                                ? core::CustomResolutionOf(c_.CusWidth.Text(), c_.CusHeight.Text())
                                : std::nullopt;
+  customSizeMissing_ = c_.cusresbox.Checked() && !chosen_[kCustomMember];
 }
 
 bool ResolutionLauncher::IsChosen(int member) const {

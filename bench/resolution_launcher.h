@@ -53,6 +53,8 @@ class ResolutionLauncher {
 
   // Whether a member would launch rather than hand over or do nothing.
   bool IsChosen(int member) const;
+  // "Custom resolution:" was ticked, but its texts are no size: the custom member is not chosen.
+  bool CustomSizeMissing() const { return customSizeMissing_; }
   int ChosenCount() const;
   // The member the same resolution runs again with, for a tag of the table; -1 for an unknown
   // tag.
@@ -70,6 +72,7 @@ class ResolutionLauncher {
 
   LaunchControls c_;
   std::array<std::optional<core::Resolution>, kCustomMember + 1> chosen_;
+  bool customSizeMissing_ = false;
   LaunchFragments fragments_;
   std::string demoName_;  // the name given after "+timedemoquit"
   std::string LaunchLine_;

@@ -359,15 +359,28 @@ TEST(BenchmarkStartTest, RunRefusesWhileTheGameRuns) {
 }
 
 TEST(BenchmarkStartTest, NoResolutionTouchesNothingOfTheGame) {
-  // The custom size ticked, but without a height, or with one that is no pixel count.
-  for (const char* height : {"", "768 -dxlevel 70"}) {
+  constexpr char kChooseOne[] = "Please, choose a resolution of Half-Life 2 Episode Two.";
+  constexpr char kSizeMissing[] =
+      "Choose a custom size with Possibilities, or untick Custom resolution.";
+  const struct {
+    bool custom;
+    const char* width;
+    const char* height;
+    const char* message;
+  } cases[] = {
+      {false, "", "", kChooseOne},
+      // The custom size ticked alone, without a height or with one that is no pixel count.
+      {true, "1366", "", kSizeMissing},
+      {true, "1366", "768 -dxlevel 70", kSizeMissing},
+      {true, "", "", kSizeMissing},
+  };
+  for (const auto& c : cases) {
     BenchHarness h;
     const auto before = h.FilesBelow(h.kGames);
-    h.Choose({}, 1, "1366", height);
+    h.Choose({}, 1, c.width, c.height);
+    h.controls.cusresbox.SetChecked(c.custom);
     h.PressRun();
-    EXPECT_EQ(h.dialogs.messages,
-              std::vector<std::string>{"Please, choose a resolution of Half-Life 2 Episode Two."})
-        << height;
+    EXPECT_EQ(h.dialogs.messages, std::vector<std::string>{c.message}) << c.height;
     EXPECT_EQ(h.FilesBelow(h.kGames), before);
     EXPECT_TRUE(h.program.Collection().Lines().empty());
     EXPECT_TRUE(h.launcher.starts().empty());
