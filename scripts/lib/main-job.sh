@@ -121,7 +121,7 @@ shot benchmark-running
 last_lines=-1
 quiet_since=$(date +%s)
 while :; do
-  lines=$(wc -l <"$log" 2>/dev/null || echo 0)
+  lines=$( (wc -l <"$log") 2>/dev/null || echo 0)
   if [ "$lines" != "$last_lines" ]; then
     last_lines=$lines
     quiet_since=$(date +%s)
