@@ -5,6 +5,7 @@
 #include "bench/process_checks.h"
 #include "core/choice_tables.h"
 #include "core/product_key.h"
+#include "core/result_file_names.h"
 #include "core/stored_values.h"
 #include "bench/time_stamps.h"
 
@@ -22,7 +23,7 @@ void BenchmarkStart::BenchButtonClick() {
   c_.StatusInfo.SetCaption("");
   // Without a game folder the name alone would point into whatever folder is current.
   if (!folders_.GameModFolder.empty()) {
-    const std::string results = folders_.GameModFolder + "sourcebench.csv";
+    const std::string results = folders_.GameModFolder + core::kResultFileName;
     if (s_.files.FileExists(results))
       s_.files.RemoveFile(results);
   }

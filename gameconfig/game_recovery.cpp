@@ -1,6 +1,7 @@
 #include "gameconfig/game_recovery.h"
 
 #include "core/product_key.h"
+#include "core/result_file_names.h"
 #include "core/stored_values.h"
 
 namespace tamsendor::gameconfig {
@@ -20,6 +21,12 @@ void GameRecovery::RemoveLeftoverTemporaries() {
   for (const std::string* folder :
        {&folders_.GameCfgFolder, &folders_.GameModFolder, &folders_.ResultsFolder})
     files_.RemoveLeftoverTemporaries(*folder);
+  // The working copy of the result file, when the program was stopped while it read a run's.
+  if (!folders_.GameModFolder.empty()) {
+    const std::string workingCopy = folders_.GameModFolder + core::kResultWorkingCopyName;
+    if (files_.FileExists(workingCopy))
+      files_.RemoveFile(workingCopy);
+  }
 }
 
 void GameRecovery::CheckLeftoverAutoexec() {

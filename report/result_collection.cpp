@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/result_file_names.h"
 #include "json/json_writer.h"
 #include "report/result_file.h"
 #include "report/score_number.h"
@@ -10,8 +11,6 @@
 namespace tamsendor::report {
 
 namespace {
-constexpr char kResultFile[] = "sourcebench.csv";
-constexpr char kWorkingCopy[] = "sourcebench.txt";
 constexpr char kSucceeded[] = "The benchmarking is successful.";
 constexpr char kAborted[] = "Benchmark aborted!";
 constexpr char kNotSaved[] = "Report not saved.";
@@ -66,8 +65,8 @@ void ResultCollection::CollectResults(const core::RunState& progress) {
   std::optional<NoResult> failure =
       progress.GameSeen ? NoResult::NoResultFile : NoResult::SteamDidNotStart;
   if (!gameMod.empty()) {
-    const std::string resultFile = gameMod + kResultFile;
-    const std::string workingCopy = gameMod + kWorkingCopy;
+    const std::string resultFile = gameMod + core::kResultFileName;
+    const std::string workingCopy = gameMod + core::kResultWorkingCopyName;
     if (s_.files.FileExists(resultFile)) {
       failure = TakeRunResult(progress, resultFile, workingCopy);
       if (!failure) {

@@ -151,6 +151,8 @@ void ExpectUsersFilesSafe(const InstalledMachine& m, const Scenario& s, const st
   EXPECT_EQ(files.ReadBytes(program + "qordemo2.dem"), "shipped demo 2") << where;
   for (const auto& [path, bytes] : s.kept)
     EXPECT_EQ(files.ReadBytes(path), bytes) << where << ": " << path;
+  // Nor the copy of the engine's result file that a run's collection reads.
+  EXPECT_FALSE(files.FileExists(InstalledMachine::Mod("sourcebench.txt"))) << where;
   // Nothing half-written of ours is left anywhere.
   for (const auto& [path, bytes] : files.Files()) {
     EXPECT_EQ(path.find(platform::FileSystem::kTemporaryEnding), std::string::npos)
