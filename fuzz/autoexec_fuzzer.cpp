@@ -372,8 +372,12 @@ class Scenario {
       return false;
     }
     FUZZ_CHECK(!after.cfg, "after a backup autoexec.cfg is free for the generated file");
-    FUZZ_CHECK(after.old == (before.old ? before.old : before.cfg),
-               "after a backup the user's file is autoexec_old.cfg");
+    if (before.old || !IsComposed(before.cfg)) {
+      FUZZ_CHECK(after.old == (before.old ? before.old : before.cfg),
+                 "after a backup the user's file is autoexec_old.cfg");
+    } else {
+      FUZZ_CHECK(!after.old, "a generated autoexec.cfg is never set aside as the user's");
+    }
     return true;
   }
 

@@ -42,22 +42,31 @@ bool AutoexecFiles::BackupAutoexec() {
           folders_.GameCfgFolder, "");
       return false;
     }
-    if (const platform::FileResult removed = files_.RemoveFile(cfg); !removed) {
-      Tell(
-          "The benchmark cannot start: the generated autoexec.cfg left by an earlier benchmark "
-          "cannot be removed.",
-          cfg, removed.reason);
-      return false;
-    }
-    composed_ = false;
-    return true;
+    return RemoveGeneratedLeftover();
   }
   if (!files_.FileExists(cfg))
     return true;
+  // A generated file kept from an earlier benchmark (its start-up question answered No) is ours,
+  // not the user's: it is replaced, never set aside and later put back as if it were theirs.
+  if (IsOurs(cfg))
+    return RemoveGeneratedLeftover();
   if (const platform::FileResult moved = files_.MoveReplacing(cfg, old); !moved) {
     Tell("The benchmark cannot start: your autoexec.cfg cannot be set aside.", cfg, moved.reason);
     return false;
   }
+  return true;
+}
+
+bool AutoexecFiles::RemoveGeneratedLeftover() {
+  const std::string cfg = CfgPath();
+  if (const platform::FileResult removed = files_.RemoveFile(cfg); !removed) {
+    Tell(
+        "The benchmark cannot start: the generated autoexec.cfg left by an earlier benchmark "
+        "cannot be removed.",
+        cfg, removed.reason);
+    return false;
+  }
+  composed_ = false;
   return true;
 }
 

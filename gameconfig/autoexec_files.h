@@ -31,7 +31,8 @@ class AutoexecFiles {
       : c_(controls), files_(files), dialogs_(dialogs), wait_(wait), folders_(folders) {}
 
   // Sets the user's autoexec.cfg aside. An autoexec_old.cfg left by an interrupted benchmark is
-  // the user's file and stays the backup; a generated autoexec.cfg beside it is removed. false
+  // the user's file and stays the backup; a generated autoexec.cfg, beside it or alone, is ours
+  // and is removed. false
   // when it cannot be done safely: the user has been told, and the files are as they were.
   bool BackupAutoexec();
   // Writes the generated autoexec.cfg with the filter lines. false when it cannot be written: the
@@ -56,6 +57,8 @@ class AutoexecFiles {
   std::string CfgPath() const { return folders_.GameCfgFolder + "autoexec.cfg"; }
   std::string OldPath() const { return folders_.GameCfgFolder + "autoexec_old.cfg"; }
   bool IsOurs(const std::string& path) const;
+  // Removes the generated autoexec.cfg an earlier benchmark left; false (told) when it cannot.
+  bool RemoveGeneratedLeftover();
   bool PutUsersFileBack();
   void Tell(const std::string& what, const std::string& path, const std::string& reason);
 

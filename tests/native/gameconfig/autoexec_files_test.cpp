@@ -46,6 +46,28 @@ TEST(AutoexecFilesTest, WithoutAUsersFileNoneIsLeft) {
   EXPECT_FALSE(g.files.FileExists(g.Old()));
 }
 
+// A generated file kept from an earlier benchmark (the start-up question after a kill answered
+// No) is the program's own, also alone: the next benchmark replaces it instead of setting it
+// aside as the user's, and leaves none, as for a user who never had one.
+TEST(AutoexecFilesTest, AGeneratedFileLeftAloneIsReplacedNotSetAside) {
+  AutoexecChoices otherChoices;
+  otherChoices.hdrIndex = 2;
+  otherChoices.colorCorrection = true;
+  for (const std::string& leftover :
+       {ComposeAutoexecText(AutoexecChoices{}), ComposeAutoexecText(otherChoices),
+        ComposeAutoexecText(AutoexecChoices{}) + "bind \"F6\" \"quit\"\r\n"}) {
+    GameFolder g;
+    g.files.AddFile(g.Cfg(), leftover);
+    ASSERT_TRUE(Prepare(g));
+    EXPECT_FALSE(g.files.FileExists(g.Old()));
+    EXPECT_TRUE(LooksComposed(g.Read(g.Cfg())));
+    Finish(g);
+    EXPECT_FALSE(g.files.FileExists(g.Cfg()));
+    EXPECT_FALSE(g.files.FileExists(g.Old()));
+    EXPECT_TRUE(g.dialogs.messages.empty());
+  }
+}
+
 TEST(AutoexecFilesTest, ASecondBenchmarkComposesFromScratchAndPutsTheUsersFileBackAgain) {
   GameFolder g;
   g.files.AddFile(g.Cfg(), kUsersFile);
