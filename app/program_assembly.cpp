@@ -44,7 +44,8 @@ ProgramAssembly::ProgramAssembly(ui::Application& application, MainWindowModels&
           c_.ForStart(),
           {services.files, services.processes, services.registry, services.dialogs, services.clock},
           folders_, runners_.cp2, launcher_, sequencer_,
-          {[this] { return directx_.TakeCachedFacts(); }, [this] { directx_.RunDxDiag(); },
+          {[this] { return preparation_.CheckGame(); },
+           [this] { return directx_.TakeCachedFacts(); }, [this] { directx_.RunDxDiag(); },
            [this]() -> std::optional<std::string> {
              if (!preparation_.PrepareGame())
                return std::nullopt;

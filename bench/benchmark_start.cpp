@@ -38,6 +38,12 @@ void BenchmarkStart::BenchButtonClick() {
     return;
   }
 
+  // Known at once, before the diagnosis keeps the user waiting.
+  if (!steps_.CheckGame()) {
+    steps_.EndBenchmark(BenchmarkEnd::NotStarted);
+    return;
+  }
+
   c_.Label20.SetFontSize(10);
   c_.Label20.SetCaption("Collecting system information, please wait...");
   c_.ProgressPanel.SetVisible(true);

@@ -49,6 +49,9 @@ struct StartServices {
 
 // What the other subsystems do at their places in a start.
 struct BenchmarkSteps {
+  // Checks what can be known of the game's files before anything changes; false: the user has
+  // been told why the benchmark cannot start.
+  std::function<bool()> CheckGame;
   // Takes the DirectX texts that an earlier diagnosis left in the product key; false when there
   // are none.
   std::function<bool()> TakeCachedDirectXFacts;

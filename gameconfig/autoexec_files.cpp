@@ -30,18 +30,12 @@ bool AutoexecFiles::BackupAutoexec() {
   AutoexecRestored_ = false;
   const std::string cfg = CfgPath();
   const std::string old = OldPath();
+  if (!CanSetAside())
+    return false;
   if (files_.FileExists(old)) {
     // Left by a benchmark that did not finish: it holds the user's file and stays the backup.
     if (!files_.FileExists(cfg))
       return true;
-    if (!IsOurs(cfg)) {
-      Tell(
-          "The game's configuration folder holds both autoexec.cfg and autoexec_old.cfg, and "
-          "autoexec.cfg was not written by this program. To keep both safe, the benchmark does "
-          "not start. Please keep the one you need as autoexec.cfg and remove the other:",
-          folders_.GameCfgFolder, "");
-      return false;
-    }
     return RemoveGeneratedLeftover();
   }
   if (!files_.FileExists(cfg))
@@ -55,6 +49,18 @@ bool AutoexecFiles::BackupAutoexec() {
     return false;
   }
   return true;
+}
+
+bool AutoexecFiles::CanSetAside() {
+  const std::string cfg = CfgPath();
+  if (!files_.FileExists(OldPath()) || !files_.FileExists(cfg) || IsOurs(cfg))
+    return true;
+  Tell(
+      "The game's configuration folder holds both autoexec.cfg and autoexec_old.cfg, and "
+      "autoexec.cfg was not written by this program. To keep both safe, the benchmark does "
+      "not start. Please keep the one you need as autoexec.cfg and remove the other:",
+      folders_.GameCfgFolder, "");
+  return false;
 }
 
 bool AutoexecFiles::RemoveGeneratedLeftover() {

@@ -35,6 +35,9 @@ class AutoexecFiles {
   // and is removed. false
   // when it cannot be done safely: the user has been told, and the files are as they were.
   bool BackupAutoexec();
+  // Whether the backup can keep every file of the user's, asked before anything changes: not
+  // when both autoexec.cfg and autoexec_old.cfg are theirs. false: the user has been told.
+  bool CanSetAside();
   // Writes the generated autoexec.cfg with the filter lines. false when it cannot be written: the
   // user has been told and their file is back.
   bool ComposeAutoexec(const FilterLines& filters);

@@ -31,6 +31,10 @@ bool GamePreparation::GameIsWhereItWasFound() {
   return true;
 }
 
+bool GamePreparation::CheckGame() {
+  return GameIsWhereItWasFound() && autoexec_.CanSetAside();
+}
+
 bool GamePreparation::PrepareGame() {
   if (!GameIsWhereItWasFound())
     return false;

@@ -25,6 +25,10 @@ class GamePreparation {
         demos_(demos),
         settings_(settings) {}
 
+  // What can be known of the game's files before anything changes (where the game is, whether
+  // the user's autoexec files can be kept), so that a benchmark that cannot start says so at once
+  // rather than after the DirectX diagnosis. false: the user has been told why.
+  bool CheckGame();
   // false: no benchmark starts; the user has been told why.
   bool PrepareGame();
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "tests/native/bench/bench_harness.h"
 
@@ -386,6 +387,39 @@ TEST(BenchmarkStartTest, NoResolutionTouchesNothingOfTheGame) {
     EXPECT_TRUE(h.launcher.starts().empty());
     EXPECT_TRUE(h.BenchButton.Enabled());
     EXPECT_FALSE(h.Panel2.Visible());
+  }
+}
+
+// What stops a benchmark in the game's files is said before the DirectX diagnosis, which may take
+// many seconds: nothing is diagnosed, changed or launched.
+TEST(BenchmarkStartTest, TheGamesFilesAreCheckedBeforeTheDiagnosis) {
+  const struct {
+    const char* what;
+    std::function<void(BenchHarness&)> prepare;
+    const char* messageStart;
+  } cases[] = {
+      {"both autoexec files of the user's",
+       [](BenchHarness& h) { h.files.AddFile(h.Cfg("autoexec_old.cfg"), "// mine too\r\n"); },
+       "The game's configuration folder holds both autoexec.cfg and autoexec_old.cfg"},
+      {"the game gone from its folder",
+       [](BenchHarness& h) { h.files.RemoveFile(h.Game("hl2.exe")); },
+       "Half-Life 2 Episode Two is no longer in its folder"},
+  };
+  for (const auto& c : cases) {
+    BenchHarness h;
+    c.prepare(h);
+    const auto before = h.FilesBelow(h.kGames);
+    h.Choose({2}, 1);
+    h.PressRun();
+    ASSERT_EQ(h.dialogs.messages.size(), 1u) << c.what;
+    EXPECT_EQ(h.dialogs.messages[0].rfind(c.messageStart, 0), 0u) << h.dialogs.messages[0];
+    EXPECT_EQ(h.services.directx.queries, 0) << c.what;
+    EXPECT_EQ(h.ends, std::vector<BenchmarkEnd>{BenchmarkEnd::NotStarted}) << c.what;
+    EXPECT_EQ(h.FilesBelow(h.kGames), before) << c.what;
+    EXPECT_TRUE(h.BenchButton.Enabled()) << c.what;
+    EXPECT_FALSE(h.Panel2.Visible()) << c.what;
+    h.ui.RunUntilIdle();
+    EXPECT_TRUE(h.launcher.starts().empty()) << c.what;
   }
 }
 
