@@ -32,6 +32,8 @@ void GameRecovery::RemoveLeftoverTemporaries() {
 void GameRecovery::CheckLeftoverAutoexec() {
   // A write cut short by a crash or a kill left its temporary file beside its destination.
   RemoveLeftoverTemporaries();
+  // Left cached, they would pass for this program run's diagnosis, which alone names the card.
+  ForgetDirectXFacts();
 
   // Only a file this program composed is a leftover: a user's own autoexec.cfg is no sign of
   // an error, and the question must never offer to delete it.
@@ -66,14 +68,22 @@ bool GameRecovery::PutGameBackAfterCrash() {
   demos_.RemoveShippedDemos();
   // The crash may have cut a write short.
   RemoveLeftoverTemporaries();
+  ForgetDirectXFacts();
   return restored;
 }
 
 void GameRecovery::SaveNoteAndForgetDirectXFacts() {
   if (noteLoaded_)
     core::WriteStoredValue(registry_, "Note", NoteEdit_.Text());
-  for (const char* name : {"Display Memory", "Driver Version", "Sound"})
-    core::WriteStoredValue(registry_, name, "");
+  ForgetDirectXFacts();
+}
+
+void GameRecovery::ForgetDirectXFacts() {
+  // Only what is cached: a start-up on a clean machine writes nothing.
+  for (const char* name : {"Display Memory", "Driver Version", "Sound"}) {
+    if (!core::ReadStoredValue(registry_, name).empty())
+      core::WriteStoredValue(registry_, name, "");
+  }
 }
 
 void GameRecovery::FormCloseQuery() {

@@ -12,6 +12,8 @@ namespace tamsendor::gameconfig {
 
 // Puts the game's folder back when a benchmark ends and whenever the program is left, and
 // offers at start-up to remove an autoexec.cfg that a benchmark cut short may have left.
+// The DirectX facts cached in a program run are forgotten whenever it ends, a crash or a kill
+// included: the next run may find another card, or another driver.
 class GameRecovery {
  public:
   GameRecovery(ui::Edit& NoteEdit, platform::FileSystem& files, platform::Registry& registry,
@@ -28,15 +30,17 @@ class GameRecovery {
   // At start-up, once NoteEdit shows the stored note. Until then the field holds its design
   // default, and leaving the program must not store that over the user's note.
   void NoteLoaded() { noteLoaded_ = true; }
-  // At start-up, once the folders and the stored choices are known.
+  // At start-up, once the folders and the stored choices are known. Every way out forgets the
+  // cached DirectX facts, so any found now were left by a program run that was killed.
   void CheckLeftoverAutoexec();
   // After the last run, once the user's autoexec.cfg is back.
   void CleanUpAfterBenchmark();
   // A benchmark that ended early: the game as before it, at once.
   void PutGameBack();
-  // After a crash of the program: the user's autoexec.cfg back and our demos gone, as a close
-  // during a benchmark does, and nothing else. True when the user's file is back (or was never
-  // away); what fails is left to the next start's leftover check.
+  // After a crash of the program: the user's autoexec.cfg back, our demos gone and the cached
+  // DirectX facts forgotten, as a close during a benchmark does; the note is not saved (its field
+  // belongs to the crashed thread). True when the user's file is back (or was never away); what
+  // fails is left to the next start's leftover check.
   bool PutGameBackAfterCrash();
 
   // The ways of leaving the program.
@@ -49,6 +53,7 @@ class GameRecovery {
   void RemoveLeftoverTemporaries();
   // The note is kept for the next start; the DirectX facts are collected anew then.
   void SaveNoteAndForgetDirectXFacts();
+  void ForgetDirectXFacts();
   void WriteNoErrorWarning(const char* value);
 
   ui::Edit& NoteEdit_;

@@ -45,11 +45,12 @@ std::string Switch(bool on) {
 
 }  // namespace
 
-std::string MemoryLine(std::uint64_t bytes, std::string_view decimalSeparator) {
+std::string MemoryLine(const SystemMemory& memory, std::string_view decimalSeparator) {
+  const std::uint64_t bytes = memory.Bytes;
   const std::size_t digits = std::to_string(bytes).size();
   std::string figure;
   if (digits >= 11)
-    figure = std::to_string(bytes / 1073741824) + "GB";
+    figure = std::to_string(WholeGigabytes(memory)) + "GB";
   else if (digits == 10)
     figure = Fixed(static_cast<double>(bytes) / 1073741824.0, 1, decimalSeparator) + " GB ";
   else if (digits >= 8)
@@ -90,7 +91,7 @@ void AppendHeader(ReportLines& lines, const HeaderFacts& facts, std::string_view
           "<p align=\"left\"><span class=\"style4\">System Information<br></span>",
           FactLine("Operating system:", facts.OsProductName),
       });
-  if (std::string memory = MemoryLine(facts.TotalPhysicalMemory, decimalSeparator); !memory.empty())
+  if (std::string memory = MemoryLine(facts.Memory, decimalSeparator); !memory.empty())
     lines.push_back(std::move(memory));
   lines.push_back(FactLine("CPU:", facts.CpuName));
   lines.push_back(std::string(kFontLine) + "CPU speed:</b> " + std::to_string(facts.CpuSpeedMhz) +

@@ -8,6 +8,7 @@
 #include "core/resolution.h"
 #include "platform/adapter_probes.h"
 #include "platform/directx_provider.h"
+#include "report/system_memory.h"
 
 namespace tamsendor::report {
 
@@ -19,7 +20,7 @@ using ReportLines = std::vector<std::string>;
 struct HeaderFacts {
   std::string DisplayStamp;
   std::string OsProductName;
-  std::uint64_t TotalPhysicalMemory = 0;  // bytes
+  SystemMemory Memory;
   std::string CpuName;
   int CpuSpeedMhz = 0;
   platform::DirectXFacts DirectX;
@@ -43,10 +44,10 @@ struct BlockSettings {
 };
 
 // The system memory line, or empty text when the size has fewer than 8 digits: whole gigabytes
-// from 11 digits of bytes on, one decimal of a gigabyte at 10 digits, two decimals of a megabyte
-// at 8 or 9. The wording follows the digit count, not the size, and the locale's decimal
-// separator is used.
-std::string MemoryLine(std::uint64_t bytes, std::string_view decimalSeparator);
+// (WholeGigabytes) from 11 digits of bytes on, one decimal of a gigabyte at 10 digits, two
+// decimals of a megabyte at 8 or 9. The wording follows the digit count, not the size, and the
+// locale's decimal separator is used.
+std::string MemoryLine(const SystemMemory& memory, std::string_view decimalSeparator);
 
 void AppendHeader(ReportLines& lines, const HeaderFacts& facts, std::string_view decimalSeparator);
 // The heading of the resolution and the ten settings lines.

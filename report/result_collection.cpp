@@ -6,6 +6,7 @@
 #include "json/json_writer.h"
 #include "report/result_file.h"
 #include "report/score_number.h"
+#include "report/system_memory.h"
 #include "text/blanks.h"
 
 namespace tamsendor::report {
@@ -34,7 +35,8 @@ void ResultCollection::WriteReportHeader(const BenchmarkFacts& benchmark) {
   HeaderFacts facts;
   facts.DisplayStamp = benchmark.DisplayStamp;
   facts.OsProductName = s_.host.OsProductName();
-  facts.TotalPhysicalMemory = s_.host.TotalPhysicalMemory();
+  facts.Memory =
+      ReportedSystemMemory(s_.host.InstalledMemoryKilobytes(), s_.host.TotalPhysicalMemory());
   facts.CpuName = s_.host.CpuName();
   facts.CpuSpeedMhz = s_.host.CpuSpeedMhz();
   facts.Ati = s_.probes.ProbeAtiAdapter();

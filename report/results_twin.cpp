@@ -58,7 +58,7 @@ Value Graphics(const HeaderFacts& facts) {
 Value Machine(const HeaderFacts& facts) {
   Value machine = Value::Object();
   machine.Set("operating_system", Text(facts.OsProductName))
-      .Set("memory_bytes", Value::Number(static_cast<double>(facts.TotalPhysicalMemory)))
+      .Set("memory_bytes", Value::Number(static_cast<double>(facts.Memory.Bytes)))
       .Set("cpu", Text(facts.CpuName))
       .Set("cpu_mhz", Value::Number(facts.CpuSpeedMhz))
       .Set("sound", Text(facts.DirectX.Sound))

@@ -53,8 +53,14 @@ bool DriverAdapterProbes::DetectAti(TRadeonInfo& radeon) {
       driver_.AtiEscape({16, 0x110013, 0, 0}, 80);
   if (!clocks || !driver_.AtiEscape({16, 0x400103, 0, 0}, 64))
     return false;
-  radeon.CoreClock = WordAt(*clocks, 44) / 100.0;
-  radeon.MemoryClock = WordAt(*clocks, 12) / 100.0;
+  // A driver without ATI's escape may still return success and leave the zeroed answer as it
+  // was: with neither clock filled in, nothing answered.
+  const std::uint32_t core = WordAt(*clocks, 44);
+  const std::uint32_t memory = WordAt(*clocks, 12);
+  if (core == 0 && memory == 0)
+    return false;
+  radeon.CoreClock = core / 100.0;
+  radeon.MemoryClock = memory / 100.0;
   // The first display's description; its identifier, or the last listed one's, names the vendor
   // in characters 9 to 12 ("PCI\VEN_1002&...").
   platform::DisplayDeviceRecord last;

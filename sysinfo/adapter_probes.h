@@ -11,8 +11,9 @@
 namespace tamsendor::sysinfo {
 
 // The graphics probes of the report's header, through the display driver's escapes and the
-// registry. An adapter counts as ATI exactly when both ATI escapes answer and the first display's
-// device identifier names the vendor 1002. Each probe re-probes; the ATI bus and memory types
+// registry. An adapter counts as ATI exactly when both ATI escapes answer, the clocks query with
+// at least one clock that is not zero, and the first display's device identifier names the vendor
+// 1002. Each probe re-probes; the ATI bus and memory types
 // keep an earlier probe's texts when ATI's registry keys are missing.
 // What one ATI probe finds: the live clocks in MHz and the first display's description.
 struct TRadeonInfo {

@@ -44,6 +44,14 @@ std::uint64_t Win32HostFacts::TotalPhysicalMemory() const {
   return status.ullTotalPhys;
 }
 
+std::optional<std::uint64_t> Win32HostFacts::InstalledMemoryKilobytes() const {
+  // It fails where the firmware's memory tables are missing or broken.
+  ULONGLONG kilobytes = 0;
+  if (!GetPhysicallyInstalledSystemMemory(&kilobytes))
+    return std::nullopt;
+  return kilobytes;
+}
+
 std::string Win32HostFacts::CpuName() const {
   unsigned int highest = __get_cpuid_max(0x80000000, nullptr);
   if (highest < 0x80000004)

@@ -12,6 +12,7 @@ class Win32HostFacts : public platform::HostFacts {
   std::string OsProductName() const override;
   std::string OsBuild() const override;
   std::uint64_t TotalPhysicalMemory() const override;
+  std::optional<std::uint64_t> InstalledMemoryKilobytes() const override;
   std::string CpuName() const override;
   // The processor's clock measured against the performance counter, normalised; the figure the
   // system recorded at boot when the counters cannot be read.

@@ -103,8 +103,6 @@ int wmain(int argc, wchar_t** argv) {
       {"Refresh", "60"},
       {"Heapsize", "64000"},
       {"DXLevel", "0"},
-      {"Display Memory", "256.0 MB"},
-      {"Driver Version", "6.14.10.0"},
   };
   for (const auto& [name, value] : stored)
     core::WriteStoredValue(fake.registry, name, value);
@@ -127,6 +125,10 @@ int wmain(int argc, wchar_t** argv) {
   MSG message;
   while (!program.StartedUp() && GetMessageW(&message, nullptr, 0, 0) > 0)
     DispatchMessageW(&message);
+  // The DirectX facts as an earlier benchmark of this program run leaves them, so no diagnostic
+  // runs; the start-up forgets any found.
+  core::WriteStoredValue(fake.registry, "Display Memory", "256.0 MB");
+  core::WriteStoredValue(fake.registry, "Driver Version", "6.14.10.0");
   controls.BenchButton.HandleClick();
 
   std::vector<double> pollEnds;

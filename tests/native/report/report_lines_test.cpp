@@ -27,7 +27,7 @@ TEST(ReportLinesTest, MemoryWordingFollowsTheDigitCount) {
       {0, ".", ""},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(MemoryLine(c.bytes, c.separator), c.line) << c.bytes << " " << c.separator;
+    EXPECT_EQ(MemoryLine({c.bytes, false}, c.separator), c.line) << c.bytes << " " << c.separator;
 }
 
 // A row of the table without blanks around the sign, the user's own size with them.

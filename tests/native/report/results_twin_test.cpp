@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -165,6 +167,43 @@ TEST(ResultsTwinTest, TwoResolutionsWithAMissingRunAreGold) {
   ExpectGold("two_resolutions.json", r.SavedTwin());
   ExpectGold("two_resolutions.htm", r.Saved());
   EXPECT_EQ(SchemaProblems(ReadTwin(r)), std::vector<std::string>{});
+}
+
+// The page and its twin state the installed memory, the whole gigabytes rounded to the nearest
+// as the modules are sold; only where the system cannot tell it, the memory the system manages,
+// cut as before.
+TEST(ResultsTwinTest, TheMemoryIsTheInstalledFigure) {
+  constexpr std::uint64_t KB = 1024;
+  constexpr std::uint64_t GB = 1073741824;
+  const struct {
+    const char* what;
+    std::optional<std::uint64_t> installedKilobytes;
+    std::uint64_t managedBytes;
+    const char* figure;  // of "System memory:"
+    double bytes;        // of the twin's "memory_bytes"
+  } cases[] = {
+      {"16 GB, of which 15.9 GB managed", 16 * GB / KB, 17045651456, "16GB", 16.0 * GB},
+      {"1 MB short of 16 GB", 16 * GB / KB - 1024, 17045651456, "16GB", 16.0 * GB - 1048576},
+      {"12.6 GB", 13212058, 12 * GB, "13GB", 13212058.0 * KB},
+      {"12.4 GB", 13002342, 12 * GB, "12GB", 13002342.0 * KB},
+      {"4 GB: one decimal", 4 * GB / KB, 3435973837, "4.0 GB ", 4.0 * GB},
+      {"the system cannot tell", std::nullopt, 17045651456, "15GB", 17045651456.0},
+      {"a figure of 0", 0, 17045651456, "15GB", 17045651456.0},
+  };
+  for (const auto& c : cases) {
+    ReportRun r;
+    r.host.installedMemoryKilobytes = c.installedKilobytes;
+    r.host.totalPhysicalMemory = c.managedBytes;
+    r.Run({2}, 1, {" 61.2"});
+    const std::string line =
+        std::string("   <FONT size=2><b>System memory:</b> ") + c.figure + "</FONT><br>\r\n";
+    EXPECT_NE(r.Saved().find(line), std::string::npos) << c.what;
+    const Value twin = ReadTwin(r);
+    const Value* bytes =
+        twin.Find("machine") ? twin.Find("machine")->Find("memory_bytes") : nullptr;
+    ASSERT_NE(bytes, nullptr) << c.what;
+    EXPECT_EQ(bytes->number, c.bytes) << c.what;
+  }
 }
 
 TEST(ResultsTwinTest, EveryShapeOfBenchmarkKeepsTheSchema) {

@@ -97,6 +97,33 @@ TEST(AdapterProbesTest, WhatIsNoAtiAdapter) {
   }
 }
 
+// A driver without ATI's escape may return success and leave the answer as it was given, zeroed:
+// that is no answer. A clock the driver did fill in makes one, the other reading as it came.
+TEST(AdapterProbesTest, AClocksAnswerWithBothClocksZeroIsNoAnswer) {
+  const struct {
+    const char* what;
+    std::uint32_t core;    // hundredths of MHz, at byte 44
+    std::uint32_t memory;  // at byte 12
+    bool valid;
+    const char* coreText;
+    const char* memoryText;
+  } cases[] = {
+      {"both clocks zero", 0, 0, false, "", ""},
+      {"the core clock zero", 0, 50000, true, "0.00 MHz", "500.00 MHz"},
+      {"the memory clock zero", 62100, 0, true, "621.00 MHz", "0.00 MHz"},
+      {"both clocks given", 62100, 50000, true, "621.00 MHz", "500.00 MHz"},
+  };
+  for (const auto& c : cases) {
+    Probes p;
+    p.driver.atiAnswers[kClocksQuery] = {{44, c.core}, {12, c.memory}};
+    const platform::AtiAdapterInfo ati = p.probes.ProbeAtiAdapter();
+    EXPECT_EQ(ati.Valid, c.valid) << c.what;
+    EXPECT_EQ(ati.CardName, c.valid ? "Radeon X1950 Pro" : "") << c.what;
+    EXPECT_EQ(ati.CoreClock, c.coreText) << c.what;
+    EXPECT_EQ(ati.MemoryClock, c.memoryText) << c.what;
+  }
+}
+
 TEST(AdapterProbesTest, TheDisplayClassKeyAndItsClockReadings) {
   constexpr std::uint32_t MHz = 1000000;
   Probes p;

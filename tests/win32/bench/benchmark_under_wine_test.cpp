@@ -83,8 +83,6 @@ class BenchmarkUnderWineTest : public standin::testing::StandinTest {
         {"Heapsize", "64000"},
         {"DXLevel", "0"},
         {"FastZ", "0"},
-        {"Display Memory", "256.0 MB"},
-        {"Driver Version", "6.14.10.0"},
     };
     for (const auto& [name, value] : stored)
       core::WriteStoredValue(fake.registry, name, value);
@@ -103,6 +101,9 @@ class BenchmarkUnderWineTest : public standin::testing::StandinTest {
     };
     program->StartUp(0);
     ASSERT_TRUE(tamsendor::testing::PumpUntil([&] { return program->StartedUp(); }));
+    // As an earlier benchmark of this program run leaves them: the start-up forgets any found.
+    core::WriteStoredValue(fake.registry, "Display Memory", "256.0 MB");
+    core::WriteStoredValue(fake.registry, "Driver Version", "6.14.10.0");
   }
 
   void TearDown() override {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/display_mode_list.h"
@@ -13,6 +15,7 @@
 #include "platform/win32/win32_host_facts.h"
 #include "platform/win32/win32_program_image.h"
 #include "platform/win32/win32_registry.h"
+#include "report/system_memory.h"
 
 namespace tamsendor::win32 {
 namespace {
@@ -30,6 +33,22 @@ TEST(Win32SystemFactsTest, MemoryIsTheWholeInstalledAmount) {
   if (megabytes >= 1500) {
     EXPECT_EQ(app::MemoryClassOf(total), 1500);
   }
+}
+
+// The report states what the system tells of the installed memory. (Wine tells the memory it
+// manages, in kilobytes.)
+TEST(Win32SystemFactsTest, TheReportedMemoryIsTheInstalledFigure) {
+  ULONGLONG kilobytes = 0;
+  ASSERT_TRUE(GetPhysicallyInstalledSystemMemory(&kilobytes));
+  const Win32Registry registry;
+  const Win32HostFacts host(registry);
+  EXPECT_EQ(host.InstalledMemoryKilobytes(), std::optional<std::uint64_t>(kilobytes));
+  const report::SystemMemory memory =
+      report::ReportedSystemMemory(host.InstalledMemoryKilobytes(), host.TotalPhysicalMemory());
+  EXPECT_TRUE(memory.Installed);
+  EXPECT_EQ(memory.Bytes, kilobytes * 1024);
+  RecordProperty("installed_kilobytes", std::to_string(kilobytes));
+  RecordProperty("managed_bytes", std::to_string(host.TotalPhysicalMemory()));
 }
 
 TEST(Win32SystemFactsTest, TheProgramImageIsThisExecutable) {
