@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "json/json_writer.h"
+#include "report/report_file_name.h"
 #include "report/result_file.h"
 #include "report/score_number.h"
 #include "text/blanks.h"
@@ -182,10 +183,10 @@ void ResultCollection::SaveReport() {
   // an empty report pass for a result. A report missing a resolution would read as complete.
   ending_ = {};
   ending_.scored = scores_.BenchmarkScoredRuns > 0 && outcomes_.EveryResolutionScored();
-  ending_.fileName = "result_" + facts_.FileStamp + ".htm";
+  ending_.fileName = ReportFileName(facts_.FileStamp);
   std::string reportPath;
   if (ending_.scored) {
-    const std::string path = folders_.ResultsFolder + ending_.fileName;
+    const std::string path = FreeReportPath(s_.files, folders_.ResultsFolder, facts_.FileStamp);
     if (const platform::FileResult saved = s_.files.WriteBytes(path, ReportBytes(lines_))) {
       reportPath = path;
     } else {

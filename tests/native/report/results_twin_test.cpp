@@ -295,14 +295,13 @@ TEST(ResultsTwinTest, NoTwinWithoutASavedReport) {
 // A twin that cannot be written costs the user nothing of the report, and is told once.
 TEST(ResultsTwinTest, ATwinThatCannotBeSavedKeepsTheReport) {
   ReportRun r;
-  r.h.files.AddFile(kTwin, "an older file of the user's");
-  r.h.files.SetReadOnly(kTwin);
+  r.h.files.SetReadOnly(kTwin);  // the name is free, but nothing may be written under it
   r.Run({2}, 2, {" 50.0", " 52.0"});
   EXPECT_EQ(r.h.controls.StatusInfo.Caption(), "The benchmarking is successful.");
   EXPECT_EQ(r.collection.ReportPath(), kReport);
   EXPECT_NE(r.Saved().find("Average score = 51 FPS"), std::string::npos);
   EXPECT_EQ(r.opener.opened, std::vector<std::string>{kReport});
-  EXPECT_EQ(r.SavedTwin(), "an older file of the user's");
+  EXPECT_FALSE(r.h.files.FileExists(kTwin));
   ASSERT_EQ(r.h.dialogs.messages.size(), 1u);
   EXPECT_EQ(r.h.dialogs.messages[0],
             std::string("The results file for other programs could not be saved as ") + kTwin +
