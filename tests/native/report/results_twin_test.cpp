@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -307,6 +310,49 @@ TEST(ResultsTwinTest, ATwinThatCannotBeSavedKeepsTheReport) {
             std::string("The results file for other programs could not be saved as ") + kTwin +
                 "\n\nAccess is denied.\n\nThe report itself is saved as " + kReport + ".");
   EXPECT_EQ(r.gameWhenFirstTold, r.gameBefore);
+}
+
+// The page arrives after its twin. When it cannot (a name refused after its temporary file was
+// written), no twin of ours stays to name a page that is not there, and an earlier twin at a place
+// the user chose is back as it was.
+TEST(ResultsTwinTest, APageThatCannotArriveLeavesNoTwinOfItsOwn) {
+  static constexpr char kChosen[] = "C:\\Users\\joe\\Documents\\mine.htm";
+  static constexpr char kChosenTwin[] = "C:\\Users\\joe\\Documents\\mine.json";
+  struct Case {
+    const char* what;
+    std::function<void(ReportRun&)> prepare;
+    std::vector<std::optional<std::string>> choices;  // the save dialog's, after the failure
+    // Every file below the two folders afterwards, by canonical path.
+    std::map<std::string, std::string> after;
+  };
+  const Case cases[] = {
+      {"the results folder",
+       [](ReportRun& r) { r.h.files.SetReadOnly(kReport); },
+       {std::nullopt},
+       {}},
+      {"a place chosen, over an earlier report",
+       [](ReportRun& r) {
+         r.h.files.SetReadOnly(testing::kResults);
+         r.h.files.AddFile(kChosen, "my page");
+         r.h.files.SetReadOnly(kChosen);
+         r.h.files.AddFile(kChosenTwin, "my twin");
+       },
+       {kChosen, std::nullopt},
+       {{"c:\\users\\joe\\documents\\mine.htm", "my page"},
+        {"c:\\users\\joe\\documents\\mine.json", "my twin"}}},
+  };
+  for (const Case& c : cases) {
+    ReportRun r;
+    r.h.files.AddDirectory("C:\\Users\\joe\\Documents");
+    c.prepare(r);
+    r.fileDialogs.choices.assign(c.choices.begin(), c.choices.end());
+    r.Run({2}, 1, {" 61.2"});
+    EXPECT_EQ(r.collection.ReportPath(), "") << c.what;
+    EXPECT_EQ(r.h.controls.StatusInfo.Caption(), "Report not saved.") << c.what;
+    auto after = r.h.FilesBelow(testing::kResults);
+    after.merge(r.h.FilesBelow("C:\\Users\\joe\\Documents"));
+    EXPECT_EQ(after, c.after) << c.what;
+  }
 }
 
 // The report saved where the user chose has its twin beside it, also under a name of its own.
