@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "json/json_reader.h"
+#include "report/html_text.h"
 #include "tests/native/report/report_run.h"
 
 namespace tamsendor::report {
@@ -277,6 +278,60 @@ TEST(ResultsTwinTest, FiguresAreTheEnginesAndTheAverageIsTheReports) {
     EXPECT_EQ(twin.Find("report")->text, "result_2007_11_23__21_05_07.htm");
     EXPECT_EQ(twin.Find("started")->text, "2007-11-23T21:05:07+01:00");
     EXPECT_EQ(twin.Find("program_version")->text, "1.2.0.0");
+  }
+}
+
+// The twin's settings say what the page's settings lines say: the same texts (the page's in
+// Latin-1), and the switches the page shows as "Enabled" or "Disabled" as true or false.
+TEST(ResultsTwinTest, EverySettingIsThePagesLine) {
+  struct Setting {
+    const char* pageLabel;
+    const char* twinMember;
+  };
+  const Setting settings[] = {
+      {"Detail", "detail"},
+      {"High Dynamic Range", "high_dynamic_range"},
+      {"Heapsize", "heapsize"},
+      {"Motion Blur", "motion_blur"},
+      {"DirectX Level", "directx_level"},
+      {"Antialising mode", "antialiasing"},
+      {"Filtering mode", "filtering"},
+      {"Fast Z", "fast_z"},
+      {"Color Correction", "color_correction"},
+  };
+  // The first item of every list with both switches off, then other items with both on.
+  for (const bool others : {false, true}) {
+    ReportRun r;
+    app::MainWindowModels& c = r.h.controls;
+    c.HDRBox.SetItemIndex(others ? 2 : 0);
+    c.HeapsizeBox.SetItemIndex(others ? 4 : 0);
+    c.MBlurBox.SetItemIndex(others ? 1 : 0);
+    c.DXLevelBox.SetItemIndex(others ? 1 : 0);
+    c.AABox.SetItemIndex(others ? 7 : 0);
+    c.AFBox.SetItemIndex(others ? 5 : 0);
+    c.FastZBox.SetChecked(others);
+    c.ColorCorrBox.SetChecked(others);
+    r.Run({2}, 1, {" 61.2"});
+    const std::string page = r.Saved();
+    const Value twin = ReadTwin(r);
+    const Value* twinSettings = twin.Find("settings");
+    ASSERT_NE(twinSettings, nullptr);
+    for (const Setting& setting : settings) {
+      const std::string where = std::string(setting.pageLabel) + (others ? ", other items" : "");
+      const std::string start = std::string("<b>") + setting.pageLabel + ":</b> ";
+      const std::size_t from = page.find(start);
+      ASSERT_NE(from, std::string::npos) << where;
+      const std::size_t to = page.find("<br>", from);
+      const std::string pageText = page.substr(from + start.size(), to - from - start.size());
+      const Value* member = twinSettings->Find(setting.twinMember);
+      ASSERT_NE(member, nullptr) << where;
+      const std::string twinText =
+          member->IsBool() ? (member->boolean ? "Enabled" : "Disabled") : HtmlLatin1(member->text);
+      EXPECT_FALSE(pageText.empty()) << where;
+      EXPECT_EQ(pageText, twinText) << where;
+    }
+    // No setting of the twin's is left out of the comparison.
+    EXPECT_EQ(twinSettings->keys.size(), std::size(settings));
   }
 }
 
