@@ -30,10 +30,9 @@ struct GameSettingChoice {
 // detail, its only item.
 struct DetailLevelChoice {
   std::string_view Caption;
-  std::string_view Name;  // the level as the report and the results twin name it
 };
 inline constexpr std::array<DetailLevelChoice, 1> kDetailLevelChoices{{
-    {"Maximum quality", "Maximum"},
+    {"Maximum quality"},
 }};
 
 // `AFBox`, stored as "AFLevel".

@@ -77,7 +77,7 @@ bool AutoexecFiles::RemoveGeneratedLeftover() {
 }
 
 bool AutoexecFiles::ComposeAutoexec(const FilterLines& filters) {
-  DetailLevelName_ = core::kDetailLevelChoices.front().Name;
+  DetailLevelName_ = core::kDetailLevelChoices.front().Caption;
   const AutoexecChoices choices{c_.HDRBox.ItemIndex(),  c_.ColorCorrBox.Checked(),
                                 filters.AnisoLine,      filters.TrilinearLine,
                                 filters.AaQualityLine,  filters.AntialiasLine,

@@ -50,7 +50,7 @@ class AutoexecFiles {
   bool RestoreAutoexec();
 
   bool ComposedNotRestored() const { return composed_; }
-  // The detail level the generated file sets, as the report names it.
+  // The detail level the generated file sets, as the window, the report and its twin name it.
   const std::string& DetailLevelName() const { return DetailLevelName_; }
   // An autoexec.cfg this program composed lies in the game's folder (also one from before a
   // crash, known by its opening lines).

@@ -140,7 +140,7 @@ void AppendResolutionBlock(ReportLines& lines, const core::Resolution& resolutio
   lines.insert(lines.end(), {
                                 Heading(resolution),
                                 setting("Demo", settings.DemoCaption),
-                                setting("Detail", settings.DetailLevelName + " quality"),
+                                setting("Detail", settings.DetailLevelName),
                                 setting("High Dynamic Range", settings.HighDynamicRange),
                                 setting("Heapsize", settings.Heapsize),
                                 setting("Motion Blur", settings.MotionBlur),

@@ -4,6 +4,7 @@
 
 #include "core/result_file_names.h"
 #include "json/json_writer.h"
+#include "report/report_file_name.h"
 #include "report/result_file.h"
 #include "report/score_number.h"
 #include "report/system_memory.h"
@@ -188,14 +189,15 @@ void ResultCollection::SaveReport() {
   // an empty report pass for a result. A report missing a resolution would read as complete.
   ending_ = {};
   ending_.scored = scores_.BenchmarkScoredRuns > 0 && outcomes_.EveryResolutionScored();
-  ending_.fileName = "result_" + facts_.FileStamp + ".htm";
+  ending_.fileName = ReportFileName(facts_.FileStamp);
   std::string reportPath;
   if (ending_.scored) {
-    const std::string path = folders_.ResultsFolder + ending_.fileName;
-    if (const platform::FileResult saved = s_.files.WriteBytes(path, ReportBytes(lines_))) {
+    const std::string path = FreeReportPath(s_.files, folders_.ResultsFolder, facts_.FileStamp);
+    if (const SavedPair saved = SaveReportAndTwin(path); saved.report) {
       reportPath = path;
+      ending_.twinFailure = saved.twinFailure;
     } else {
-      ending_.failure = NotSavedMessage(path, saved.reason);
+      ending_.failure = NotSavedMessage(path, saved.report.reason);
     }
   }
   ReportPath_ = reportPath;
@@ -203,10 +205,6 @@ void ResultCollection::SaveReport() {
   c_.StatusInfo.SetCaption(!ending_.scored      ? kAborted
                            : reportPath.empty() ? kNotSaved
                                                 : kSucceeded);
-
-  // The twin only beside a saved report, and after it: the page is what the user must not lose.
-  if (!reportPath.empty())
-    ending_.twinFailure = SaveTwin(reportPath);
 }
 
 void ResultCollection::ShowReport() {
@@ -228,22 +226,48 @@ void ResultCollection::TellOutcome() {
 
 void ResultCollection::SaveReportElsewhere(const std::string& fileName) {
   // The scores exist nowhere else: ask again until the report is saved or the user gives it up.
-  const std::string bytes = ReportBytes(lines_);
   while (const std::optional<std::string> path =
              s_.fileDialogs.SaveFile(kSaveAsTitle, kHtmlFiles, fileName)) {
-    if (const platform::FileResult saved = s_.files.WriteBytes(*path, bytes); !saved) {
-      s_.dialogs.ShowMessage(NotSavedMessage(*path, saved.reason));
+    const SavedPair saved = SaveReportAndTwin(*path);
+    if (!saved.report) {
+      s_.dialogs.ShowMessage(NotSavedMessage(*path, saved.report.reason));
       continue;
     }
     ReportPath_ = *path;
     c_.StatusInfo.SetCaption(kSucceeded);
-    const std::string twinFailure = SaveTwin(*path);
     if (const std::string failure = OpenReport(*path); !failure.empty())
       s_.dialogs.ShowMessage(failure);
-    if (!twinFailure.empty())
-      s_.dialogs.ShowMessage(twinFailure);
+    if (!saved.twinFailure.empty())
+      s_.dialogs.ShowMessage(saved.twinFailure);
     return;
   }
+}
+
+ResultCollection::SavedPair ResultCollection::SaveReportAndTwin(const std::string& reportPath) {
+  // The page waits under a temporary name while the twin is written, and arrives last: a program
+  // stopped anywhere in between leaves the twin alone, which names the page but shows nothing,
+  // and never a page without its twin. Writing the page first also finds a place that takes no
+  // file before anything beside it is replaced.
+  const std::string staged = platform::FileSystem::TemporaryPathFor(reportPath);
+  if (platform::FileResult written = s_.files.WriteBytes(staged, ReportBytes(lines_)); !written)
+    return {std::move(written), ""};
+  // A place the user chose may hold an earlier twin, which goes back should the page not arrive.
+  const std::string twinPath = TwinPathOf(reportPath);
+  const std::optional<std::string> earlierTwin = s_.files.ReadBytes(twinPath);
+  // The page is what the user must not lose: it is saved without its twin when the twin fails.
+  std::string twinFailure = SaveTwin(reportPath);
+  if (platform::FileResult placed = s_.files.MoveReplacing(staged, reportPath); !placed) {
+    s_.files.RemoveFile(staged);
+    // Our twin would name a page that is not there.
+    if (twinFailure.empty()) {
+      if (earlierTwin)
+        s_.files.WriteBytes(twinPath, *earlierTwin);
+      else
+        s_.files.RemoveFile(twinPath);
+    }
+    return {std::move(placed), ""};
+  }
+  return {platform::FileResult::Success(), std::move(twinFailure)};
 }
 
 std::string ResultCollection::SaveTwin(const std::string& reportPath) {

@@ -105,6 +105,12 @@ class ResultCollection {
                      std::optional<NoResult> failure) const;
   // Offers the user a place of their choice for a report its folder would not take.
   void SaveReportElsewhere(const std::string& fileName);
+  struct SavedPair {
+    platform::FileResult report;
+    std::string twinFailure;  // the message for the user when the twin could not be saved
+  };
+  // Saves the page at `reportPath` and its twin beside it, the page's arrival last.
+  SavedPair SaveReportAndTwin(const std::string& reportPath);
   // Writes the twin of the report saved at `reportPath` beside it; the message for the user when
   // it cannot.
   std::string SaveTwin(const std::string& reportPath);

@@ -8,6 +8,9 @@
 #include <string>
 
 #include "platform/file_system.h"
+#include "platform/path_text.h"
+#include "report/results_twin.h"
+#include "tests/fakes/fake_system_folders.h"
 #include "tests/native/app/installed_machine.h"
 #include "ui/button.h"
 #include "ui/form.h"
@@ -34,10 +37,24 @@ struct Scenario {
 };
 
 const char kOldNamed[] = "// my own file that happens to be named autoexec_old.cfg\r\n";
-const std::string kEarlierReport =
-    std::string(InstalledMachine::kProgram) + "Benchmark\\result_2007_11_20__18_00_00.htm";
-const std::string kEarlierTwin =
-    std::string(InstalledMachine::kProgram) + "Benchmark\\result_2007_11_20__18_00_00.json";
+
+// A report of the user's and its twin, named after `stamp`, in `folder`: the benchmark runs
+// beside them, and they come through byte for byte.
+Scenario EarlierReport(const char* what, const std::string& folder, const std::string& stamp) {
+  const std::string page = folder + "result_" + stamp + ".htm";
+  const std::string twin = folder + "result_" + stamp + ".json";
+  const std::string pageBytes = "<html>my report of " + stamp + "</html>";
+  const std::string twinBytes = "{\"my\": \"results of " + stamp + "\"}";
+  return {what,
+          [=](InstalledMachine& m) {
+            m.services.files.AddFile(page, pageBytes);
+            m.services.files.AddFile(twin, twinBytes);
+          },
+          InstalledMachine::kUsersAutoexec,
+          nullptr,
+          true,
+          {{page, pageBytes}, {twin, twinBytes}}};
+}
 
 const Scenario kScenarios[] = {
     {"the user's autoexec.cfg",
@@ -87,16 +104,13 @@ const Scenario kScenarios[] = {
      false,
      {}},
     // The reports of earlier benchmarks, and their twins, beside the ones this benchmark writes.
-    {"earlier reports and their twins",
-     [](InstalledMachine& m) {
-       m.services.files.AddFile(kEarlierReport, "<html>my earlier report</html>");
-       m.services.files.AddFile(kEarlierTwin, "{\"my\": \"earlier results\"}");
-     },
-     InstalledMachine::kUsersAutoexec,
-     nullptr,
-     true,
-     {{kEarlierReport, "<html>my earlier report</html>"},
-      {kEarlierTwin, "{\"my\": \"earlier results\"}"}}},
+    EarlierReport("earlier reports and their twins",
+                  std::string(InstalledMachine::kProgram) + "Benchmark\\", "2007_11_20__18_00_00"),
+    // A report of the benchmarks' own start time in the results folder: theirs go beside it,
+    // under names of their own.
+    EarlierReport("a report and its twin of the same start time",
+                  fakes::FakeSystemFolders().documents + "Korvalin Tamsendor\\",
+                  "2007_11_23__21_05_07"),
 };
 
 enum class WayOut { Benchmark, Close, Exit, Stop, CloseDuringRun };
@@ -137,6 +151,17 @@ std::optional<std::string> Expected(const char* bytes) {
   return bytes == nullptr ? std::nullopt : std::optional<std::string>(bytes);
 }
 
+// Whoever finds a report finds its twin beside it: a cut between the two may leave the twin
+// alone, never the page.
+void ExpectNoReportWithoutItsTwin(const InstalledMachine& m, const std::string& where) {
+  for (const auto& [path, bytes] : m.services.files.Files()) {
+    const std::string_view name = platform::FileNamePart(path);
+    if (name.starts_with("result_") && name.ends_with(".htm")) {
+      EXPECT_TRUE(m.services.files.FileExists(report::TwinPathOf(path))) << where << ": " << path;
+    }
+  }
+}
+
 void ExpectUsersFilesSafe(const InstalledMachine& m, const Scenario& s, const std::string& where) {
   const auto& files = m.services.files;
   EXPECT_EQ(files.ReadBytes(InstalledMachine::Cfg("autoexec.cfg")), Expected(s.cfgAfter)) << where;
@@ -153,6 +178,7 @@ void ExpectUsersFilesSafe(const InstalledMachine& m, const Scenario& s, const st
     EXPECT_EQ(files.ReadBytes(path), bytes) << where << ": " << path;
   // Nor the copy of the engine's result file that a run's collection reads.
   EXPECT_FALSE(files.FileExists(InstalledMachine::Mod("sourcebench.txt"))) << where;
+  ExpectNoReportWithoutItsTwin(m, where);
   // Nothing half-written of ours is left anywhere.
   for (const auto& [path, bytes] : files.Files()) {
     EXPECT_EQ(path.find(platform::FileSystem::kTemporaryEnding), std::string::npos)
@@ -226,6 +252,7 @@ TEST(CrashSafetyTest, StoppedAfterAnyStepThenStartedAgain) {
           s.prepare(m);
           m.Start();
           RunCutBefore(m, cut, steps, where);
+          ExpectNoReportWithoutItsTwin(m, where + ", right after the cut");
           m.form.reset();                // gone, without any clean-up
           m.services.ui.RunUntilIdle();  // the game it launched plays on and ends
 

@@ -25,7 +25,7 @@ TEST(AutoexecFilesTest, TheUsersFileIsSetAsideAndComesBackByteForByte) {
   ASSERT_TRUE(Prepare(g));
   EXPECT_EQ(g.Read(g.Old()), kUsersFile);
   EXPECT_TRUE(LooksComposed(g.Read(g.Cfg())));
-  EXPECT_EQ(g.autoexec.DetailLevelName(), "Maximum");
+  EXPECT_EQ(g.autoexec.DetailLevelName(), "Maximum quality");
   EXPECT_TRUE(g.autoexec.ComposedNotRestored());
 
   Finish(g);

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "json/json_reader.h"
 #include "tests/native/report/report_run.h"
 
 namespace tamsendor::report {
@@ -271,6 +273,79 @@ TEST(ResultCollectionTest, AReportThatCannotBeSavedIsOfferedAPlaceElsewhere) {
       EXPECT_EQ(r.opener.opened, std::vector<std::string>{c.savedAt}) << c.what;
       EXPECT_EQ(r.h.files.ReadBytes(c.savedAt), expectedBytes) << c.what;
     }
+  }
+}
+
+// The same start time comes again (the clock set back, the hour repeated when summer time ends,
+// two benchmarks in one second): the new report goes under the first name that neither a page nor
+// a twin holds, and whatever the folder held stays as it was.
+TEST(ResultCollectionTest, AReportNeverReplacesAnEarlierOne) {
+  const std::string kName = "result_2007_11_23__21_05_07";
+  struct Case {
+    const char* what;
+    // Names in the results folder before; one ending with "\\" is a folder.
+    std::vector<std::string> before;
+    // Each benchmark's report name, without its extension.
+    std::vector<std::string> savedAs;
+  };
+  const Case cases[] = {
+      {"two benchmarks in one second", {}, {kName, kName + " (2)"}},
+      {"an earlier page", {kName + ".htm"}, {kName + " (2)"}},
+      {"an earlier twin without its page", {kName + ".json"}, {kName + " (2)"}},
+      {"an earlier page named in capitals", {"RESULT_2007_11_23__21_05_07.HTM"}, {kName + " (2)"}},
+      {"a folder by the twin's name", {kName + ".json\\"}, {kName + " (2)"}},
+      {"a second report of that time too",
+       {kName + ".htm", kName + ".json", kName + " (2).htm", kName + " (2).json"},
+       {kName + " (3)"}},
+      {"a second report's twin alone", {kName + ".htm", kName + " (2).json"}, {kName + " (3)"}},
+      {"only a second report: three benchmarks",
+       {kName + " (2).htm"},
+       {kName, kName + " (3)", kName + " (4)"}},
+  };
+  for (const Case& c : cases) {
+    ReportRun r;
+    std::map<std::string, std::string> before;
+    for (const std::string& name : c.before) {
+      const std::string path = testing::kResults + name;
+      if (name.back() == '\\') {
+        r.h.files.AddDirectory(path);
+      } else {
+        before[path] = "my " + name;
+        r.h.files.AddFile(path, before[path]);
+      }
+    }
+    // One run per benchmark, each with a figure of its own.
+    std::vector<std::string> figures;
+    for (std::size_t i = 0; i < c.savedAs.size(); ++i)
+      figures.push_back(" 6" + std::to_string(i) + ".5");
+    r.figures = figures;
+    r.h.Choose({2}, 1);
+    std::vector<std::string> opened;
+    for (std::size_t i = 0; i < c.savedAs.size(); ++i) {
+      r.h.RunToEnd();
+      const std::string page = testing::kResults + c.savedAs[i] + ".htm";
+      const std::string where = std::string(c.what) + ", benchmark " + std::to_string(i + 1);
+      EXPECT_EQ(r.collection.ReportPath(), page) << where;
+      opened.push_back(page);
+    }
+    EXPECT_EQ(r.opener.opened, opened) << c.what;
+    EXPECT_TRUE(r.h.dialogs.messages.empty()) << c.what;
+    // Every page holds its own benchmark's score, and its twin beside it names it.
+    for (std::size_t i = 0; i < c.savedAs.size(); ++i) {
+      const std::string page = testing::kResults + c.savedAs[i] + ".htm";
+      EXPECT_NE(r.h.files.ReadBytes(page).value_or("").find("Score = " + figures[i] + " FPS"),
+                std::string::npos)
+          << c.what << ": " << page;
+      const auto twin =
+          json::Read(r.h.files.ReadBytes(testing::kResults + c.savedAs[i] + ".json").value_or(""));
+      ASSERT_TRUE(twin) << c.what << ": " << c.savedAs[i];
+      EXPECT_EQ(twin->Find("report")->text, c.savedAs[i] + ".htm") << c.what;
+      EXPECT_EQ(twin->Find("resolutions")->items[0].Find("runs")->items[0].Find("fps_text")->text,
+                figures[i].substr(1))
+          << c.what << ": " << c.savedAs[i];
+    }
+    for (const auto& [path, bytes] : before)
+      EXPECT_EQ(r.h.files.ReadBytes(path), bytes) << c.what << ": " << path;
   }
 }
 

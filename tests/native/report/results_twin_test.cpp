@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "json/json_reader.h"
+#include "report/html_text.h"
 #include "tests/native/report/report_run.h"
 
 namespace tamsendor::report {
@@ -316,6 +319,60 @@ TEST(ResultsTwinTest, FiguresAreTheEnginesAndTheAverageIsTheReports) {
   }
 }
 
+// The twin's settings say what the page's settings lines say: the same texts (the page's in
+// Latin-1), and the switches the page shows as "Enabled" or "Disabled" as true or false.
+TEST(ResultsTwinTest, EverySettingIsThePagesLine) {
+  struct Setting {
+    const char* pageLabel;
+    const char* twinMember;
+  };
+  const Setting settings[] = {
+      {"Detail", "detail"},
+      {"High Dynamic Range", "high_dynamic_range"},
+      {"Heapsize", "heapsize"},
+      {"Motion Blur", "motion_blur"},
+      {"DirectX Level", "directx_level"},
+      {"Antialising mode", "antialiasing"},
+      {"Filtering mode", "filtering"},
+      {"Fast Z", "fast_z"},
+      {"Color Correction", "color_correction"},
+  };
+  // The first item of every list with both switches off, then other items with both on.
+  for (const bool others : {false, true}) {
+    ReportRun r;
+    app::MainWindowModels& c = r.h.controls;
+    c.HDRBox.SetItemIndex(others ? 2 : 0);
+    c.HeapsizeBox.SetItemIndex(others ? 4 : 0);
+    c.MBlurBox.SetItemIndex(others ? 1 : 0);
+    c.DXLevelBox.SetItemIndex(others ? 1 : 0);
+    c.AABox.SetItemIndex(others ? 7 : 0);
+    c.AFBox.SetItemIndex(others ? 5 : 0);
+    c.FastZBox.SetChecked(others);
+    c.ColorCorrBox.SetChecked(others);
+    r.Run({2}, 1, {" 61.2"});
+    const std::string page = r.Saved();
+    const Value twin = ReadTwin(r);
+    const Value* twinSettings = twin.Find("settings");
+    ASSERT_NE(twinSettings, nullptr);
+    for (const Setting& setting : settings) {
+      const std::string where = std::string(setting.pageLabel) + (others ? ", other items" : "");
+      const std::string start = std::string("<b>") + setting.pageLabel + ":</b> ";
+      const std::size_t from = page.find(start);
+      ASSERT_NE(from, std::string::npos) << where;
+      const std::size_t to = page.find("<br>", from);
+      const std::string pageText = page.substr(from + start.size(), to - from - start.size());
+      const Value* member = twinSettings->Find(setting.twinMember);
+      ASSERT_NE(member, nullptr) << where;
+      const std::string twinText =
+          member->IsBool() ? (member->boolean ? "Enabled" : "Disabled") : HtmlLatin1(member->text);
+      EXPECT_FALSE(pageText.empty()) << where;
+      EXPECT_EQ(pageText, twinText) << where;
+    }
+    // No setting of the twin's is left out of the comparison.
+    EXPECT_EQ(twinSettings->keys.size(), std::size(settings));
+  }
+}
+
 TEST(ResultsTwinTest, OneResolutionHasNoSummary) {
   ReportRun r;
   r.Run({2}, 2, {" 50.0", " 52.0"});
@@ -334,19 +391,61 @@ TEST(ResultsTwinTest, NoTwinWithoutASavedReport) {
 // A twin that cannot be written costs the user nothing of the report, and is told once.
 TEST(ResultsTwinTest, ATwinThatCannotBeSavedKeepsTheReport) {
   ReportRun r;
-  r.h.files.AddFile(kTwin, "an older file of the user's");
-  r.h.files.SetReadOnly(kTwin);
+  r.h.files.SetReadOnly(kTwin);  // the name is free, but nothing may be written under it
   r.Run({2}, 2, {" 50.0", " 52.0"});
   EXPECT_EQ(r.h.controls.StatusInfo.Caption(), "The benchmarking is successful.");
   EXPECT_EQ(r.collection.ReportPath(), kReport);
   EXPECT_NE(r.Saved().find("Average score = 51 FPS"), std::string::npos);
   EXPECT_EQ(r.opener.opened, std::vector<std::string>{kReport});
-  EXPECT_EQ(r.SavedTwin(), "an older file of the user's");
+  EXPECT_FALSE(r.h.files.FileExists(kTwin));
   ASSERT_EQ(r.h.dialogs.messages.size(), 1u);
   EXPECT_EQ(r.h.dialogs.messages[0],
             std::string("The results file for other programs could not be saved as ") + kTwin +
                 "\n\nAccess is denied.\n\nThe report itself is saved as " + kReport + ".");
   EXPECT_EQ(r.gameWhenFirstTold, r.gameBefore);
+}
+
+// The page arrives after its twin. When it cannot (a name refused after its temporary file was
+// written), no twin of ours stays to name a page that is not there, and an earlier twin at a place
+// the user chose is back as it was.
+TEST(ResultsTwinTest, APageThatCannotArriveLeavesNoTwinOfItsOwn) {
+  static constexpr char kChosen[] = "C:\\Users\\joe\\Documents\\mine.htm";
+  static constexpr char kChosenTwin[] = "C:\\Users\\joe\\Documents\\mine.json";
+  struct Case {
+    const char* what;
+    std::function<void(ReportRun&)> prepare;
+    std::vector<std::optional<std::string>> choices;  // the save dialog's, after the failure
+    // Every file below the two folders afterwards, by canonical path.
+    std::map<std::string, std::string> after;
+  };
+  const Case cases[] = {
+      {"the results folder",
+       [](ReportRun& r) { r.h.files.SetReadOnly(kReport); },
+       {std::nullopt},
+       {}},
+      {"a place chosen, over an earlier report",
+       [](ReportRun& r) {
+         r.h.files.SetReadOnly(testing::kResults);
+         r.h.files.AddFile(kChosen, "my page");
+         r.h.files.SetReadOnly(kChosen);
+         r.h.files.AddFile(kChosenTwin, "my twin");
+       },
+       {kChosen, std::nullopt},
+       {{"c:\\users\\joe\\documents\\mine.htm", "my page"},
+        {"c:\\users\\joe\\documents\\mine.json", "my twin"}}},
+  };
+  for (const Case& c : cases) {
+    ReportRun r;
+    r.h.files.AddDirectory("C:\\Users\\joe\\Documents");
+    c.prepare(r);
+    r.fileDialogs.choices.assign(c.choices.begin(), c.choices.end());
+    r.Run({2}, 1, {" 61.2"});
+    EXPECT_EQ(r.collection.ReportPath(), "") << c.what;
+    EXPECT_EQ(r.h.controls.StatusInfo.Caption(), "Report not saved.") << c.what;
+    auto after = r.h.FilesBelow(testing::kResults);
+    after.merge(r.h.FilesBelow("C:\\Users\\joe\\Documents"));
+    EXPECT_EQ(after, c.after) << c.what;
+  }
 }
 
 // The report saved where the user chose has its twin beside it, also under a name of its own.

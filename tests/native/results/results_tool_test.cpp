@@ -60,11 +60,23 @@ std::string Twin(const std::vector<int>& rows, int runCount, std::vector<std::st
   return twin;
 }
 
-// Two benchmarks: 640 and 1024 before a driver change, 1024 and 1280 after it.
+// The same twin as an earlier version wrote it: the detail named "Maximum", where the page says
+// "Maximum quality".
+std::string EarlierVersionsTwin(std::string twin) {
+  const std::string detail = "\"detail\": \"Maximum quality\"";
+  const std::size_t at = twin.find(detail);
+  EXPECT_NE(at, std::string::npos);
+  if (at != std::string::npos)
+    twin.replace(at, detail.size(), "\"detail\": \"Maximum\"");
+  return twin;
+}
+
+// Two benchmarks: 640 and 1024 before a driver change (by an earlier version), 1024 and 1280
+// after it.
 std::map<std::string, std::string> TwoBenchmarks() {
   return {
-      {"before.json",
-       Twin({0, 2}, 2, {" 80.25", " 79.50", " 40.5", " 41.5"}, "2007-11-23T21:05:07+01:00")},
+      {"before.json", EarlierVersionsTwin(Twin({0, 2}, 2, {" 80.25", " 79.50", " 40.5", " 41.5"},
+                                               "2007-11-23T21:05:07+01:00"))},
       {"after.json",
        Twin({2, 3}, 2, {" 44.5", " 45.5", " 30.00", ""}, "2007-11-24T09:30:00+01:00")},
   };
