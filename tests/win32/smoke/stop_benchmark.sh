@@ -47,8 +47,11 @@ xdotool key --clearmodifiers y
 game_gone() { ! game_runs; }
 wait_for 15 game_gone || fail "the game still runs after Stop"
 wait_for 10 cmp -s "$cfg" "$users_file" || fail "the user's autoexec.cfg is not back after Stop"
-[ -e "$game/ep2/cfg/autoexec_old.cfg" ] && fail "autoexec_old.cfg is left after Stop"
-[ -e "$game/ep2/qordemo1.dem" ] && fail "the shipped demo is left after Stop"
+# The Stop puts the files back one after the other: the demo goes after the user's file is back.
+no_backup() { [ ! -e "$game/ep2/cfg/autoexec_old.cfg" ]; }
+no_demo() { [ ! -e "$game/ep2/qordemo1.dem" ]; }
+wait_for 10 no_backup || fail "autoexec_old.cfg is left after Stop"
+wait_for 10 no_demo || fail "the shipped demo is left after Stop"
 ls "$results/"*.htm >/dev/null 2>&1 && fail "a report was saved after Stop"
 echo "stopped: the game ended and the user's files are back"
 
