@@ -14,10 +14,7 @@
 
 #include "app/main_window_models.h"
 #include "app/program_assembly.h"
-#include "core/steam_key.h"
 #include "core/stored_values.h"
-#include "gameconfig/game_settings.h"
-#include "gameconfig/user_sid.h"
 #include "platform/scaled_timers.h"
 #include "platform/win32/text.h"
 #include "platform/win32/win32_file_system.h"
@@ -91,21 +88,16 @@ int wmain(int argc, wchar_t** argv) {
   fakes::FakeAppServices fake;
   fake.program.path = steamFolder + "\\Korvalin Tamsendor\\tamsendor.exe";
   fake.display.modes = {{640, 480}, {1024, 768}};
-  fake.registry.WriteString(core::kSteamRoot, core::kSteamKey, "SteamPath", steamFolder);
-  fake.registry.CreateKey(platform::RegistryRoot::Users,
-                          gameconfig::GameSettingsKey(gameconfig::ReadUserSid(fake.identity)));
-  const std::pair<const char*, std::string> stored[] = {
-      {"Path", steamFolder + "\\steamapps\\common\\"},
-      {"640", "1"},
-      {"1024", "1"},
-      {"RunNumber", "3"},
-      {"Demo", "1"},
-      {"Refresh", "60"},
-      {"Heapsize", "64000"},
-      {"DXLevel", "0"},
-  };
-  for (const auto& [name, value] : stored)
-    core::WriteStoredValue(fake.registry, name, value);
+  fake.StoreInstallation(steamFolder, {
+                                          {"Path", steamFolder + "\\steamapps\\common\\"},
+                                          {"640", "1"},
+                                          {"1024", "1"},
+                                          {"RunNumber", "3"},
+                                          {"Demo", "1"},
+                                          {"Refresh", "60"},
+                                          {"Heapsize", "64000"},
+                                          {"DXLevel", "0"},
+                                      });
 
   win32::Win32UiThread ui;
   platform::ScaledTimers timers(ui, kScale);
@@ -115,10 +107,8 @@ int wmain(int argc, wchar_t** argv) {
   app::MainWindowModels controls(timers);
   app::ProgramAssembly program(
       application, controls,
-      {timers,       fake.registry,  files,        launcher,     processes,
-       fake.dialogs, fake.placement, fake.clock,   fake.display, fake.opener,
-       fake.host,    fake.probes,    fake.program, fake.search,  fake.fileDialogs,
-       fake.wait,    fake.identity,  fake.folders, fake.directx, fake.taskbar});
+      fake.Get(
+          {.timers = &timers, .files = &files, .launcher = &launcher, .processes = &processes}));
   bool finished = false;
   program.BenchmarkEnded = [&](bench::BenchmarkEnd) { finished = true; };
   program.StartUp(0);

@@ -11,10 +11,7 @@
 #include "app/main_window_models.h"
 #include "app/program_assembly.h"
 #include "core/product_key.h"
-#include "core/steam_key.h"
 #include "core/stored_values.h"
-#include "gameconfig/game_settings.h"
-#include "gameconfig/user_sid.h"
 #include "platform/scaled_timers.h"
 #include "platform/win32/text.h"
 #include "platform/win32/win32_file_system.h"
@@ -72,20 +69,15 @@ class BenchmarkUnderWineTest : public standin::testing::StandinTest {
 
     std::string steam = steamFolder;
     std::replace(steam.begin(), steam.end(), '\\', '/');  // as Steam writes its own path
-    fake.registry.WriteString(core::kSteamRoot, core::kSteamKey, "SteamPath", steam);
-    fake.registry.CreateKey(platform::RegistryRoot::Users,
-                            gameconfig::GameSettingsKey(gameconfig::ReadUserSid(fake.identity)));
-    const std::pair<const char*, std::string> stored[] = {
-        {"Path", steamFolder + "\\steamapps\\common\\"},
-        {"ResultPath", temp / "My results\\"},
-        {"Demo", "1"},
-        {"Refresh", "60"},
-        {"Heapsize", "64000"},
-        {"DXLevel", "0"},
-        {"FastZ", "0"},
-    };
-    for (const auto& [name, value] : stored)
-      core::WriteStoredValue(fake.registry, name, value);
+    fake.StoreInstallation(steam, {
+                                      {"Path", steamFolder + "\\steamapps\\common\\"},
+                                      {"ResultPath", temp / "My results\\"},
+                                      {"Demo", "1"},
+                                      {"Refresh", "60"},
+                                      {"Heapsize", "64000"},
+                                      {"DXLevel", "0"},
+                                      {"FastZ", "0"},
+                                  });
 
     program = std::make_unique<app::ProgramAssembly>(application, controls, Services());
     program->RunCollected = [this](const core::RunState& progress) {
@@ -112,10 +104,11 @@ class BenchmarkUnderWineTest : public standin::testing::StandinTest {
   }
 
   app::AppServices Services() {
-    return {timers,       fake.registry,  files,        launcher,     processes,
-            fake.dialogs, fake.placement, fake.clock,   fake.display, fake.opener,
-            host,         fake.probes,    fake.program, fake.search,  fake.fileDialogs,
-            fake.wait,    fake.identity,  fake.folders, fake.directx, fake.taskbar};
+    return fake.Get({.timers = &timers,
+                     .files = &files,
+                     .launcher = &launcher,
+                     .processes = &processes,
+                     .host = &host});
   }
   // Ticks the rows and picks the run count, as the user does.
   void Choose(const std::vector<int>& rows, int runCount) {
