@@ -194,10 +194,11 @@ enum class RestoreState { Due, Done, Unknown };
 // One run of the program: the game-configuration objects as the main window wires them.
 struct ProgramRun {
   explicit ProgramRun(Machine& m)
-      : autoexec({HDRBox, MBlurBox, ColorCorrBox}, m.files, m.dialogs, m.wait, m.folders),
+      : aside(m.files, m.registry),
+        autoexec({HDRBox, MBlurBox, ColorCorrBox}, m.files, m.dialogs, m.wait, m.folders),
         demos({demo, DemoEdit, DemoEditButton}, m.files, m.registry, m.dialogs, m.fileDialogs,
-              m.folders),
-        recovery(NoteEdit, m.files, m.registry, m.dialogs, m.folders, autoexec, demos) {
+              m.folders, aside),
+        recovery(NoteEdit, m.files, m.registry, m.dialogs, m.folders, autoexec, demos, aside) {
     HDRBox.SetItems(core::CaptionsOf(core::kHdrChoices));
     MBlurBox.SetItems(core::CaptionsOf(core::kMotionBlurChoices));
     demo.SetItems({"QOR demo 1", "QOR demo 2", "Custom demo:"});
@@ -210,6 +211,7 @@ struct ProgramRun {
   ui::RadioGroup demo{"demo"};
   ui::Edit DemoEdit{"DemoEdit"};
   ui::Control DemoEditButton{"DemoEditButton"};
+  gameconfig::SetAsideFiles aside;
   gameconfig::AutoexecFiles autoexec;
   gameconfig::DemoInstaller demos;
   gameconfig::GameRecovery recovery;

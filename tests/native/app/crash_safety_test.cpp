@@ -3,6 +3,7 @@
 // the next restore finds them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,6 +38,8 @@ struct Scenario {
 };
 
 const char kOldNamed[] = "// my own file that happens to be named autoexec_old.cfg\r\n";
+const char kMyResults[] = "Half-Life 2 Benchmark Results\r\n\r\nheader\r\nmine.dem,x, 9.0,\r\n";
+const char kMyRecording[] = "my own qordemo1 recording";
 
 // A report of the user's and its twin, named after `stamp`, in `folder`: the benchmark runs
 // beside them, and they come through byte for byte.
@@ -103,6 +106,25 @@ const Scenario kScenarios[] = {
      nullptr,
      false,
      {}},
+    // The engine appends to it: the benchmark's runs go to a fresh one, and theirs comes back.
+    {"the user's sourcebench.csv",
+     [](InstalledMachine& m) {
+       m.services.files.AddFile(InstalledMachine::Mod("sourcebench.csv"), kMyResults);
+     },
+     InstalledMachine::kUsersAutoexec,
+     nullptr,
+     true,
+     {{InstalledMachine::Mod("sourcebench.csv"), kMyResults}}},
+    // Replaced by ours at the user's Yes for the benchmark's length.
+    {"the user's qordemo1.dem",
+     [](InstalledMachine& m) {
+       m.services.files.AddFile(InstalledMachine::Mod("qordemo1.dem"), kMyRecording);
+       m.services.dialogs.answers = {true};
+     },
+     InstalledMachine::kUsersAutoexec,
+     nullptr,
+     true,
+     {{InstalledMachine::Mod("qordemo1.dem"), kMyRecording}}},
     // The reports of earlier benchmarks, and their twins, beside the ones this benchmark writes.
     EarlierReport("earlier reports and their twins",
                   std::string(InstalledMachine::kProgram) + "Benchmark\\", "2007_11_20__18_00_00"),
@@ -170,7 +192,17 @@ void ExpectUsersFilesSafe(const InstalledMachine& m, const Scenario& s, const st
   if (files.FileExists("D:\\Demos\\run.dem")) {
     EXPECT_EQ(files.ReadBytes("D:\\Demos\\run.dem"), "my demo") << where;
   }
-  EXPECT_FALSE(files.FileExists(InstalledMachine::Mod("qordemo1.dem"))) << where;
+  const auto kept = [&](const std::string& path) {
+    return std::ranges::any_of(s.kept, [&](const auto& file) { return file.first == path; });
+  };
+  // Neither our demo nor the engine's results of our runs are left behind, nor anything aside.
+  for (const char* ours : {"qordemo1.dem", "sourcebench.csv"}) {
+    if (!kept(InstalledMachine::Mod(ours))) {
+      EXPECT_FALSE(files.FileExists(InstalledMachine::Mod(ours))) << where << ": " << ours;
+    }
+  }
+  for (const char* aside : {"qordemo1_old.dem", "sourcebench_old.csv"})
+    EXPECT_FALSE(files.FileExists(InstalledMachine::Mod(aside))) << where << ": " << aside;
   const std::string program = InstalledMachine::kProgram;
   EXPECT_EQ(files.ReadBytes(program + "qordemo1.dem"), "shipped demo 1") << where;
   EXPECT_EQ(files.ReadBytes(program + "qordemo2.dem"), "shipped demo 2") << where;
