@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "gameconfig/autoexec_text.h"
 #include "platform/file_system.h"
 #include "platform/path_text.h"
 #include "report/results_twin.h"
@@ -66,13 +67,14 @@ const Scenario kScenarios[] = {
      nullptr,
      true,
      {}},
+    // Only a file the program's record says it set aside comes back: this one stays as it is.
     {"a user's autoexec_old.cfg and no autoexec.cfg",
      [](InstalledMachine& m) {
        m.services.files.RemoveFile(InstalledMachine::Cfg("autoexec.cfg"));
        m.services.files.AddFile(InstalledMachine::Cfg("autoexec_old.cfg"), kOldNamed);
      },
-     kOldNamed,
      nullptr,
+     kOldNamed,
      true,
      {}},
     {"the user's own demo",
@@ -184,9 +186,15 @@ void ExpectNoReportWithoutItsTwin(const InstalledMachine& m, const std::string& 
   }
 }
 
-void ExpectUsersFilesSafe(const InstalledMachine& m, const Scenario& s, const std::string& where) {
+// `keptOurs`: the user answered No to deleting our leftover autoexec.cfg at the start.
+void ExpectUsersFilesSafe(const InstalledMachine& m, const Scenario& s, const std::string& where,
+                          bool keptOurs = false) {
   const auto& files = m.services.files;
-  EXPECT_EQ(files.ReadBytes(InstalledMachine::Cfg("autoexec.cfg")), Expected(s.cfgAfter)) << where;
+  const auto cfg = files.ReadBytes(InstalledMachine::Cfg("autoexec.cfg"));
+  // Where the user had none, our file kept at the question stays until a benchmark replaces it.
+  if (!(s.cfgAfter == nullptr && keptOurs && cfg && gameconfig::LooksComposed(*cfg))) {
+    EXPECT_EQ(cfg, Expected(s.cfgAfter)) << where;
+  }
   EXPECT_EQ(files.ReadBytes(InstalledMachine::Cfg("autoexec_old.cfg")), Expected(s.oldAfter))
       << where;
   if (files.FileExists("D:\\Demos\\run.dem")) {
@@ -291,7 +299,7 @@ TEST(CrashSafetyTest, StoppedAfterAnyStepThenStartedAgain) {
           m.services.dialogs.answers = {yes};
           m.Start();
           Leave(m, way);
-          ExpectUsersFilesSafe(m, s, where);
+          ExpectUsersFilesSafe(m, s, where, !yes);
           ++runs;
           if (::testing::Test::HasFailure())
             return;  // one broken step says enough
@@ -375,7 +383,7 @@ TEST(CrashSafetyTest, AFaultAtAnyStepIsPutBackByTheCrashLayer) {
         m.services.dialogs.answers = {yes};
         m.Start();
         Leave(m, WayOut::Close);
-        ExpectUsersFilesSafe(m, s, where);
+        ExpectUsersFilesSafe(m, s, where, !yes);
         if (::testing::Test::HasFailure())
           return;
       }

@@ -92,7 +92,10 @@ TEST(UsersFilesAsideTest, TheUsersResultFileAndDemoComeBackAtEveryWayOut) {
       EXPECT_FALSE(m.services.files.FileExists(InstalledMachine::Mod("sourcebench_old.csv")))
           << where;
       EXPECT_FALSE(m.services.files.FileExists(InstalledMachine::Mod("qordemo1_old.dem"))) << where;
-      EXPECT_EQ(m.Stored("Set Aside").value_or(""), "") << where;
+      // autoexec.cfg's entry may wait for its own restore after a kill; these are done with.
+      const std::string record = m.Stored("Set Aside").value_or("");
+      EXPECT_EQ(record.find("sourcebench"), std::string::npos) << where;
+      EXPECT_EQ(record.find("qordemo"), std::string::npos) << where;
     }
   }
 }

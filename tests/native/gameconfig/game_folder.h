@@ -47,7 +47,7 @@ struct GameFolder {
   fakes::FakeFileDialogs fileDialogs;
   core::Folders folders;
   SetAsideFiles aside{files, registry};
-  AutoexecFiles autoexec{controls.ForAutoexec(), files, dialogs, wait, folders};
+  AutoexecFiles autoexec{controls.ForAutoexec(), files, dialogs, wait, folders, aside};
   ui::RadioGroup demo{"demo"};
   ui::Edit DemoEdit{"DemoEdit"};
   ui::Control DemoEditButton{"DemoEditButton"};
