@@ -28,6 +28,7 @@
 #include "gameconfig/game_preparation.h"
 #include "gameconfig/game_recovery.h"
 #include "gameconfig/game_settings.h"
+#include "gameconfig/set_aside_files.h"
 #include "report/result_collection.h"
 #include "sysinfo/directx_facts.h"
 #include "ui/application.h"
@@ -96,6 +97,7 @@ class ProgramAssembly {
   core::ProcessRunners runners_;
   sysinfo::DirectXInformation directx_;
   gameconfig::GameRegistrySettings gameSettings_;
+  gameconfig::SetAsideFiles aside_;
   gameconfig::AutoexecFiles autoexec_;
   gameconfig::DemoInstaller demos_;
   gameconfig::GameRecovery recovery_;

@@ -5,7 +5,6 @@
 #include "bench/process_checks.h"
 #include "core/choice_tables.h"
 #include "core/product_key.h"
-#include "core/result_file_names.h"
 #include "core/stored_values.h"
 #include "bench/time_stamps.h"
 
@@ -21,13 +20,6 @@ void BenchmarkStart::BenchButtonClick() {
   sequencer_.KeepWindowBounds();
 
   c_.StatusInfo.SetCaption("");
-  // Without a game folder the name alone would point into whatever folder is current.
-  if (!folders_.GameModFolder.empty()) {
-    const std::string results = folders_.GameModFolder + core::kResultFileName;
-    if (s_.files.FileExists(results))
-      s_.files.RemoveFile(results);
-  }
-
   c_.BenchButton.SetEnabled(false);
   c_.Label21.SetVisible(false);
   c_.RunsLabel.SetVisible(false);

@@ -10,8 +10,10 @@ namespace tamsendor::core {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kUserOnlyValues = {"NoErrorWarning", "Display Memory",
-                                                             "Driver Version", "Sound"};
+// "Set Aside": which of the user's files this program moved, and where; another user's record
+// would move files that are not theirs.
+constexpr std::array<std::string_view, 5> kUserOnlyValues = {
+    "NoErrorWarning", "Display Memory", "Driver Version", "Sound", "Set Aside"};
 
 }  // namespace
 

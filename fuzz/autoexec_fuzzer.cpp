@@ -25,6 +25,7 @@
 #include "gameconfig/autoexec_text.h"
 #include "gameconfig/demo_installer.h"
 #include "gameconfig/game_recovery.h"
+#include "gameconfig/set_aside_files.h"
 #include "tests/fakes/fake_file_system.h"
 #include "tests/fakes/fake_registry.h"
 #include "tests/fakes/fake_shell.h"
@@ -174,6 +175,12 @@ struct Machine {
   std::string Cfg() const { return folders.GameCfgFolder + "autoexec.cfg"; }
   std::string Old() const { return folders.GameCfgFolder + "autoexec_old.cfg"; }
   CfgState State() const { return {files.ReadBytes(Cfg()), files.ReadBytes(Old())}; }
+  // The program's record says it set the user's autoexec.cfg aside as autoexec_old.cfg; only
+  // then does a restore bring autoexec_old.cfg back.
+  bool SetAsideByUs() const {
+    return core::ReadStoredValue(registry, gameconfig::SetAsideFiles::kRecordName)
+               .find(Cfg() + "|" + Old() + "\n") != std::string::npos;
+  }
   bool ToldSince(std::size_t messages, const char* words) const {
     return std::any_of(
         dialogs.messages.begin() + static_cast<std::ptrdiff_t>(messages), dialogs.messages.end(),
@@ -194,10 +201,11 @@ enum class RestoreState { Due, Done, Unknown };
 // One run of the program: the game-configuration objects as the main window wires them.
 struct ProgramRun {
   explicit ProgramRun(Machine& m)
-      : autoexec({HDRBox, MBlurBox, ColorCorrBox}, m.files, m.dialogs, m.wait, m.folders),
+      : aside(m.files, m.registry),
+        autoexec({HDRBox, MBlurBox, ColorCorrBox}, m.files, m.dialogs, m.wait, m.folders, aside),
         demos({demo, DemoEdit, DemoEditButton}, m.files, m.registry, m.dialogs, m.fileDialogs,
-              m.folders),
-        recovery(NoteEdit, m.files, m.registry, m.dialogs, m.folders, autoexec, demos) {
+              m.folders, aside),
+        recovery(NoteEdit, m.files, m.registry, m.dialogs, m.folders, autoexec, demos, aside) {
     HDRBox.SetItems(core::CaptionsOf(core::kHdrChoices));
     MBlurBox.SetItems(core::CaptionsOf(core::kMotionBlurChoices));
     demo.SetItems({"QOR demo 1", "QOR demo 2", "Custom demo:"});
@@ -210,6 +218,7 @@ struct ProgramRun {
   ui::RadioGroup demo{"demo"};
   ui::Edit DemoEdit{"DemoEdit"};
   ui::Control DemoEditButton{"DemoEditButton"};
+  gameconfig::SetAsideFiles aside;
   gameconfig::AutoexecFiles autoexec;
   gameconfig::DemoInstaller demos;
   gameconfig::GameRecovery recovery;
@@ -236,6 +245,10 @@ class Scenario {
         m_.files.AddFile(path, *bytes);
       users_.Own(bytes);
     }
+    // The autoexec_old.cfg found was set aside by a benchmark cut short: the record says so.
+    if ((facts & 8) != 0)
+      core::WriteStoredValue(m_.registry, gameconfig::SetAsideFiles::kRecordName,
+                             m_.Cfg() + "|" + m_.Old() + "\n");
 
     for (std::size_t step = 0; step < kMostSteps && !in_.AtEnd(); ++step)
       Step();
@@ -409,6 +422,7 @@ class Scenario {
     const CfgState before = m_.State();
     const RestoreState state = p.restore;
     const bool composedBefore = p.autoexec.ComposedNotRestored();
+    const bool oursBefore = before.old && m_.SetAsideByUs();
     const std::size_t told = m_.dialogs.messages.size();
     const bool result = restoring();
     const bool restored = !m_.ToldSince(told, kNotPutBack);
@@ -423,12 +437,12 @@ class Scenario {
       return;
     }
     if (!restored) {
-      FUZZ_CHECK(before.old && after.old == before.old,
+      FUZZ_CHECK(oursBefore && after.old == before.old,
                  "a restore that fails leaves the user's file safe as autoexec_old.cfg");
       return;
     }
     FUZZ_CHECK(!p.autoexec.ComposedNotRestored(), "a completed restore leaves nothing composed");
-    if (before.old) {
+    if (oursBefore) {
       if (before.cfg && !LooksComposed(*before.cfg)) {
         FUZZ_CHECK(after == before,
                    "an autoexec.cfg of the user's beside autoexec_old.cfg stays, and so does the "
@@ -439,7 +453,8 @@ class Scenario {
       }
       return;
     }
-    FUZZ_CHECK(!after.old, "a restore makes no autoexec_old.cfg");
+    FUZZ_CHECK(after.old == before.old,
+               "a restore makes no autoexec_old.cfg and moves none the program did not set aside");
     if (!before.cfg) {
       FUZZ_CHECK(!after.cfg, "a restore makes no autoexec.cfg from nothing");
     } else if (!LooksComposed(*before.cfg)) {

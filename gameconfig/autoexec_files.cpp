@@ -2,6 +2,7 @@
 
 #include "core/choice_tables.h"
 #include "gameconfig/autoexec_text.h"
+#include "platform/path_text.h"
 
 namespace tamsendor::gameconfig {
 
@@ -11,6 +12,11 @@ bool AutoexecFiles::IsOurs(const std::string& path) const {
   // read is not known to be ours and is left alone, and so is one far larger than any we write.
   const auto text = files_.ReadBytesUpTo(path).bytes;
   return text && LooksComposed(*text);
+}
+
+bool AutoexecFiles::UsersFileAside() const {
+  const std::optional<std::string> aside = aside_.AsideOf(CfgPath());
+  return aside && platform::PathKey(*aside) == platform::PathKey(OldPath());
 }
 
 bool AutoexecFiles::GeneratedFilePresent() const {
@@ -32,7 +38,7 @@ bool AutoexecFiles::BackupAutoexec() {
   const std::string old = OldPath();
   if (!CanSetAside())
     return false;
-  if (files_.FileExists(old)) {
+  if (files_.FileExists(old) && UsersFileAside()) {
     // Left by a benchmark that did not finish: it holds the user's file and stays the backup.
     if (!files_.FileExists(cfg))
       return true;
@@ -44,7 +50,7 @@ bool AutoexecFiles::BackupAutoexec() {
   // not the user's: it is replaced, never set aside and later put back as if it were theirs.
   if (IsOurs(cfg))
     return RemoveGeneratedLeftover();
-  if (const platform::FileResult moved = files_.MoveReplacing(cfg, old); !moved) {
+  if (const platform::FileResult moved = aside_.SetAside(cfg, old); !moved) {
     Tell("The benchmark cannot start: your autoexec.cfg cannot be set aside.", cfg, moved.reason);
     return false;
   }
@@ -104,12 +110,16 @@ bool AutoexecFiles::RestoreAutoexec() {
 bool AutoexecFiles::PutUsersFileBack() {
   const std::string cfg = CfgPath();
   const std::string old = OldPath();
-  if (files_.FileExists(old)) {
-    // Only our own file gives way to the backup. An autoexec.cfg of the user's beside an
-    // autoexec_old.cfg (theirs too, or set aside by a benchmark the user then replaced the
-    // generated file of) is current and stays; so does the other file.
+  // Only a file this program set aside comes back: an autoexec_old.cfg the record does not know
+  // is the user's own under that name, and stays as it is.
+  const bool usersFileAside = UsersFileAside();
+  if (usersFileAside && files_.FileExists(old)) {
+    // Only our own file gives way to the backup. An autoexec.cfg of the user's beside it (the
+    // user replaced the generated file) is current and stays; so does the other file, now
+    // simply theirs.
     if (files_.FileExists(cfg)) {
       if (!IsOurs(cfg)) {
+        aside_.Forget(cfg);
         composed_ = false;
         return true;
       }
@@ -123,8 +133,13 @@ bool AutoexecFiles::PutUsersFileBack() {
           old, moved.reason);
       return false;
     }
-  } else if (composed_ && files_.FileExists(cfg) && IsOurs(cfg)) {
-    files_.RemoveFile(cfg);
+    aside_.Forget(cfg);
+  } else {
+    // Recorded, but no backup: the user's file never left, or is back already.
+    if (usersFileAside)
+      aside_.Forget(cfg);
+    if (composed_ && files_.FileExists(cfg) && IsOurs(cfg))
+      files_.RemoveFile(cfg);
   }
   composed_ = false;
   return true;

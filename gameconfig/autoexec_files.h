@@ -4,6 +4,7 @@
 
 #include "core/folders.h"
 #include "gameconfig/game_settings.h"
+#include "gameconfig/set_aside_files.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
 #include "platform/short_wait.h"
@@ -27,13 +28,20 @@ class AutoexecFiles {
   static constexpr std::uint32_t kSettleMs = 250;
 
   AutoexecFiles(const AutoexecControls& controls, platform::FileSystem& files,
-                platform::Dialogs& dialogs, platform::ShortWait& wait, const core::Folders& folders)
-      : c_(controls), files_(files), dialogs_(dialogs), wait_(wait), folders_(folders) {}
+                platform::Dialogs& dialogs, platform::ShortWait& wait, const core::Folders& folders,
+                SetAsideFiles& aside)
+      : c_(controls),
+        files_(files),
+        dialogs_(dialogs),
+        wait_(wait),
+        folders_(folders),
+        aside_(aside) {}
 
-  // Sets the user's autoexec.cfg aside. An autoexec_old.cfg left by an interrupted benchmark is
-  // the user's file and stays the backup; a generated autoexec.cfg, beside it or alone, is ours
-  // and is removed. false
-  // when it cannot be done safely: the user has been told, and the files are as they were.
+  // Sets the user's autoexec.cfg aside. An autoexec_old.cfg that the record says an interrupted
+  // benchmark set aside is the user's file and stays the backup; one the record does not know is
+  // a file of the user's that merely has that name, and is never moved; a generated autoexec.cfg,
+  // beside it or alone, is ours and is removed. false when it cannot be done safely: the user has
+  // been told, and the files are as they were.
   bool BackupAutoexec();
   // Whether the backup can keep every file of the user's, asked before anything changes: not
   // when both autoexec.cfg and autoexec_old.cfg are theirs. false: the user has been told.
@@ -60,6 +68,8 @@ class AutoexecFiles {
   std::string CfgPath() const { return folders_.GameCfgFolder + "autoexec.cfg"; }
   std::string OldPath() const { return folders_.GameCfgFolder + "autoexec_old.cfg"; }
   bool IsOurs(const std::string& path) const;
+  // The record says this program moved the user's autoexec.cfg to autoexec_old.cfg.
+  bool UsersFileAside() const;
   // Removes the generated autoexec.cfg an earlier benchmark left; false (told) when it cannot.
   bool RemoveGeneratedLeftover();
   bool PutUsersFileBack();
@@ -70,6 +80,7 @@ class AutoexecFiles {
   platform::Dialogs& dialogs_;
   platform::ShortWait& wait_;
   const core::Folders& folders_;
+  SetAsideFiles& aside_;
   bool composed_ = false;
   // The user's autoexec.cfg is back after the last benchmark; until then every way out puts it
   // back.

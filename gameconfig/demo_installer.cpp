@@ -17,6 +17,12 @@ constexpr char kNotLocalDemo[] =
     "Your demo file must be on a drive of this computer: a network or device path is not used. "
     "Please copy the file to this computer and choose it there.\n\n";
 
+// qordemo1.dem waits as qordemo1_old.dem, as autoexec.cfg does as autoexec_old.cfg.
+std::string AsideNameOf(std::string_view fileName) {
+  const std::size_t dot = fileName.rfind('.');
+  return std::string(fileName.substr(0, dot)) + "_old" + std::string(fileName.substr(dot));
+}
+
 // What the console takes in "+timedemoquit NAME" without quoting. The engine reads a word that
 // starts with "-" as an option of its own, not as the demo: "+timedemoquit -novid" would run
 // no demo and pass an option the user never chose.
@@ -113,7 +119,8 @@ bool DemoInstaller::IsOurShippedDemo(const std::string& fileName) const {
   return files_.SameBytes(placed, folders_.ProgramFolder + fileName).value_or(false);
 }
 
-bool DemoInstaller::Place(const std::string& source, const std::string& placed) {
+bool DemoInstaller::Place(const std::string& source, const std::string& placed,
+                          bool usersFileAside) {
   // The chosen file may already be the one in the game's folder: it is used where it is.
   if (platform::PathKey(source) == platform::PathKey(placed))
     return true;
@@ -122,15 +129,27 @@ bool DemoInstaller::Place(const std::string& source, const std::string& placed) 
       return true;
     // Another demo of the same name is the user's own: replace it only when told to.
     const std::string fileName(platform::FileNamePart(placed));
+    const std::string comesBack =
+        usersFileAside ? "\n\nYours is kept aside and comes back when the benchmark is over." : "";
     if (!dialogs_.ConfirmDestructive("The game's folder already holds a different " + fileName +
-                                     ".\n\n" + placed + "\n\nReplace it with " + source + "?"))
+                                     ".\n\n" + placed + "\n\nReplace it with " + source + "?" +
+                                     comesBack))
       return false;
+    if (usersFileAside) {
+      const std::string aside =
+          placed.substr(0, placed.size() - fileName.size()) + AsideNameOf(fileName);
+      if (const platform::FileResult setAside = aside_.SetAside(placed, aside); !setAside) {
+        dialogs_.ShowMessage("The benchmark cannot start: your " + fileName +
+                             " cannot be set aside.\n\n" + placed + "\n" + setAside.reason);
+        return false;
+      }
+    }
   }
   return Copy(source, placed);
 }
 
 bool DemoInstaller::PlaceShipped(const std::string& fileName) {
-  return Place(folders_.ProgramFolder + fileName, folders_.GameModFolder + fileName);
+  return Place(folders_.ProgramFolder + fileName, folders_.GameModFolder + fileName, true);
 }
 
 bool DemoInstaller::PlaceCustom() {
@@ -139,7 +158,7 @@ bool DemoInstaller::PlaceCustom() {
   const std::string name = DemoNameOf(fileName);
   DemoCaption_ = "Custom demo - " + name;
   DemoName_ = name;
-  return Place(chosen, folders_.GameModFolder + fileName);
+  return Place(chosen, folders_.GameModFolder + fileName, false);
 }
 
 bool DemoInstaller::InstallDemo() {

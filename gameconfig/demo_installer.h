@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/folders.h"
+#include "gameconfig/set_aside_files.h"
 #include "platform/dialogs.h"
 #include "platform/file_dialogs.h"
 #include "platform/file_system.h"
@@ -26,19 +27,22 @@ class DemoInstaller {
  public:
   DemoInstaller(const DemoControls& controls, platform::FileSystem& files,
                 platform::Registry& registry, platform::Dialogs& dialogs,
-                platform::FileDialogs& fileDialogs, const core::Folders& folders)
+                platform::FileDialogs& fileDialogs, const core::Folders& folders,
+                SetAsideFiles& aside)
       : c_(controls),
         files_(files),
         registry_(registry),
         dialogs_(dialogs),
         fileDialogs_(fileDialogs),
-        folders_(folders) {}
+        folders_(folders),
+        aside_(aside) {}
 
   // Before anything of the game's is changed: is there a demo to place? false when not, and the
   // user has been told why.
   bool CheckDemoChoice();
   // Places the chosen demo and sets `DemoName` and `DemoCaption`. false when the file could not
-  // be placed; the user has been told.
+  // be placed; the user has been told. A different file of the user's under a shipped demo's name
+  // goes aside, to come back when the benchmark is over.
   bool InstallDemo();
   // Removes the shipped demos this program placed in the game's folder. A file of the same name
   // that is not a copy of ours, or that the user chose as their demo, is theirs and stays.
@@ -61,7 +65,8 @@ class DemoInstaller {
  private:
   bool IsOurShippedDemo(const std::string& fileName) const;
   void RemoveIfOurs(const char* fileName);
-  bool Place(const std::string& source, const std::string& placed);
+  // `usersFileAside`: a different file at `placed` is set aside rather than replaced.
+  bool Place(const std::string& source, const std::string& placed, bool usersFileAside);
   bool PlaceShipped(const std::string& fileName);
   bool PlaceCustom();
   void StoreChoice();
@@ -73,6 +78,7 @@ class DemoInstaller {
   platform::Dialogs& dialogs_;
   platform::FileDialogs& fileDialogs_;
   const core::Folders& folders_;
+  SetAsideFiles& aside_;
   std::string DemoName_;
   std::string DemoCaption_;
 };

@@ -1,5 +1,7 @@
 #include "gameconfig/game_preparation.h"
 
+#include "core/result_file_names.h"
+
 namespace tamsendor::gameconfig {
 
 bool GamePreparation::GameIsWhereItWasFound() {
@@ -35,18 +37,37 @@ bool GamePreparation::CheckGame() {
   return GameIsWhereItWasFound() && autoexec_.CanSetAside();
 }
 
+bool GamePreparation::SetResultFileAside() {
+  const std::string results = folders_.GameModFolder + core::kResultFileName;
+  if (const platform::FileResult aside =
+          aside_.SetAside(results, folders_.GameModFolder + core::kResultAsideName);
+      !aside) {
+    dialogs_.ShowMessage(
+        "The benchmark cannot start: your sourcebench.csv cannot be set aside.\n\n" + results +
+        "\n" + aside.reason);
+    return false;
+  }
+  return true;
+}
+
 bool GamePreparation::PrepareGame() {
   if (!GameIsWhereItWasFound())
     return false;
   if (!demos_.CheckDemoChoice() || !autoexec_.BackupAutoexec())
     return false;
-  if (!demos_.InstallDemo()) {
+  if (!SetResultFileAside() || !demos_.InstallDemo()) {
     autoexec_.RestoreAutoexec();
+    recovery_.PutUsersFilesBack();
     return false;
   }
   settings_.ApplyFilterSettings();
   settings_.WriteGameSettings();
-  return autoexec_.ComposeAutoexec(settings_.Lines());
+  // A composition that fails has put the user's autoexec.cfg back itself.
+  if (!autoexec_.ComposeAutoexec(settings_.Lines())) {
+    recovery_.PutUsersFilesBack();
+    return false;
+  }
+  return true;
 }
 
 }  // namespace tamsendor::gameconfig

@@ -3,7 +3,9 @@
 #include "core/folders.h"
 #include "gameconfig/autoexec_files.h"
 #include "gameconfig/demo_installer.h"
+#include "gameconfig/game_recovery.h"
 #include "gameconfig/game_settings.h"
+#include "gameconfig/set_aside_files.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
 
@@ -17,13 +19,15 @@ class GamePreparation {
  public:
   GamePreparation(const core::Folders& folders, const platform::FileSystem& files,
                   platform::Dialogs& dialogs, AutoexecFiles& autoexec, DemoInstaller& demos,
-                  GameRegistrySettings& settings)
+                  GameRegistrySettings& settings, SetAsideFiles& aside, GameRecovery& recovery)
       : folders_(folders),
         files_(files),
         dialogs_(dialogs),
         autoexec_(autoexec),
         demos_(demos),
-        settings_(settings) {}
+        settings_(settings),
+        aside_(aside),
+        recovery_(recovery) {}
 
   // What can be known of the game's files before anything changes (where the game is, whether
   // the user's autoexec files can be kept), so that a benchmark that cannot start says so at once
@@ -34,6 +38,9 @@ class GamePreparation {
 
  private:
   bool GameIsWhereItWasFound();
+  // The engine appends every timedemo's results to sourcebench.csv: the user's own file goes
+  // aside, so that it comes back whole and the benchmark reads its runs from a fresh one.
+  bool SetResultFileAside();
 
   const core::Folders& folders_;
   const platform::FileSystem& files_;
@@ -41,6 +48,8 @@ class GamePreparation {
   AutoexecFiles& autoexec_;
   DemoInstaller& demos_;
   GameRegistrySettings& settings_;
+  SetAsideFiles& aside_;
+  GameRecovery& recovery_;
 };
 
 }  // namespace tamsendor::gameconfig

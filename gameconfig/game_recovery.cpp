@@ -3,6 +3,7 @@
 #include "core/product_key.h"
 #include "core/result_file_names.h"
 #include "core/stored_values.h"
+#include "platform/path_text.h"
 
 namespace tamsendor::gameconfig {
 
@@ -29,9 +30,24 @@ void GameRecovery::RemoveLeftoverTemporaries() {
   }
 }
 
+bool GameRecovery::PutUsersFilesBack() {
+  bool allBack = true;
+  for (const std::string& original : aside_.Originals()) {
+    // The autoexec.cfg's restore knows our generated file by its lines, and leaves one the user
+    // wrote meanwhile; at a start it waits for the leftover question.
+    if (platform::EqualsIgnoringCase(platform::FileNamePart(original), "autoexec.cfg"))
+      continue;
+    allBack = aside_.PutBack(original).ok && allBack;
+  }
+  return allBack;
+}
+
 void GameRecovery::CheckLeftoverAutoexec() {
   // A write cut short by a crash or a kill left its temporary file beside its destination.
   RemoveLeftoverTemporaries();
+  // A program run that was killed, or crashed beyond its own clean-up, left the user's files
+  // aside and the engine's results of its runs in their place.
+  PutUsersFilesBack();
   // Left cached, they would pass for this program run's diagnosis, which alone names the card.
   ForgetDirectXFacts();
 
@@ -55,6 +71,7 @@ void GameRecovery::CheckLeftoverAutoexec() {
 
 void GameRecovery::CleanUpAfterBenchmark() {
   WriteNoErrorWarning("0");
+  PutUsersFilesBack();
   demos_.RemoveShippedDemos();
 }
 
@@ -65,11 +82,12 @@ void GameRecovery::PutGameBack() {
 
 bool GameRecovery::PutGameBackAfterCrash() {
   const bool restored = autoexec_.RestoreAutoexec();
+  const bool usersFilesBack = PutUsersFilesBack();
   demos_.RemoveShippedDemos();
   // The crash may have cut a write short.
   RemoveLeftoverTemporaries();
   ForgetDirectXFacts();
-  return restored;
+  return restored && usersFilesBack;
 }
 
 void GameRecovery::SaveNoteAndForgetDirectXFacts() {
@@ -88,6 +106,7 @@ void GameRecovery::ForgetDirectXFacts() {
 
 void GameRecovery::FormCloseQuery() {
   autoexec_.RestoreAutoexec();
+  PutUsersFilesBack();
   demos_.RemoveShippedDemos();
   SaveNoteAndForgetDirectXFacts();
 }
@@ -100,6 +119,7 @@ void GameRecovery::ExitNow() {
 
 void GameRecovery::FormClose() {
   SaveNoteAndForgetDirectXFacts();
+  PutUsersFilesBack();
   demos_.RemoveShippedDemos();
 }
 

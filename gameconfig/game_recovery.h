@@ -3,6 +3,7 @@
 #include "core/folders.h"
 #include "gameconfig/autoexec_files.h"
 #include "gameconfig/demo_installer.h"
+#include "gameconfig/set_aside_files.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
 #include "platform/registry.h"
@@ -18,14 +19,15 @@ class GameRecovery {
  public:
   GameRecovery(ui::Edit& NoteEdit, platform::FileSystem& files, platform::Registry& registry,
                platform::Dialogs& dialogs, const core::Folders& folders, AutoexecFiles& autoexec,
-               DemoInstaller& demos)
+               DemoInstaller& demos, SetAsideFiles& aside)
       : NoteEdit_(NoteEdit),
         files_(files),
         registry_(registry),
         dialogs_(dialogs),
         folders_(folders),
         autoexec_(autoexec),
-        demos_(demos) {}
+        demos_(demos),
+        aside_(aside) {}
 
   // At start-up, once NoteEdit shows the stored note. Until then the field holds its design
   // default, and leaving the program must not store that over the user's note.
@@ -42,6 +44,12 @@ class GameRecovery {
   // belongs to the crashed thread). True when the user's file is back (or was never away); what
   // fails is left to the next start's leftover check.
   bool PutGameBackAfterCrash();
+
+  // The user's files that a benchmark set aside (their sourcebench.csv, a demo of theirs under a
+  // shipped demo's name) back in their places, ours gone, wherever the record says they went.
+  // autoexec.cfg has its own restore. true when all are back; a file that cannot be is safe
+  // aside, and the next way out tries again.
+  bool PutUsersFilesBack();
 
   // The ways of leaving the program.
   void FormCloseQuery();
@@ -63,6 +71,7 @@ class GameRecovery {
   const core::Folders& folders_;
   AutoexecFiles& autoexec_;
   DemoInstaller& demos_;
+  SetAsideFiles& aside_;
   bool noteLoaded_ = false;
 };
 

@@ -41,7 +41,10 @@ class SimulatedGame {
     const std::uint32_t id = nextProcessId_++;
     ui_.After(1000, [this, id] { processes_.entries.push_back({id, "hl2.exe"}); });
     ui_.After(1000 + gameMs, [this, id, run = gameRuns_++] {
-      if (onGameExit)
+      // A game ended from outside (a Stop) writes no result.
+      const bool ended =
+          std::ranges::none_of(processes_.entries, [id](const auto& e) { return e.id == id; });
+      if (onGameExit && !ended)
         onGameExit(run);
       std::erase_if(processes_.entries, [id](const auto& e) { return e.id == id; });
     });

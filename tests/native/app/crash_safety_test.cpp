@@ -3,10 +3,12 @@
 // the next restore finds them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "gameconfig/autoexec_text.h"
 #include "platform/file_system.h"
 #include "platform/path_text.h"
 #include "report/results_twin.h"
@@ -37,6 +39,8 @@ struct Scenario {
 };
 
 const char kOldNamed[] = "// my own file that happens to be named autoexec_old.cfg\r\n";
+const char kMyResults[] = "Half-Life 2 Benchmark Results\r\n\r\nheader\r\nmine.dem,x, 9.0,\r\n";
+const char kMyRecording[] = "my own qordemo1 recording";
 
 // A report of the user's and its twin, named after `stamp`, in `folder`: the benchmark runs
 // beside them, and they come through byte for byte.
@@ -63,13 +67,14 @@ const Scenario kScenarios[] = {
      nullptr,
      true,
      {}},
+    // Only a file the program's record says it set aside comes back: this one stays as it is.
     {"a user's autoexec_old.cfg and no autoexec.cfg",
      [](InstalledMachine& m) {
        m.services.files.RemoveFile(InstalledMachine::Cfg("autoexec.cfg"));
        m.services.files.AddFile(InstalledMachine::Cfg("autoexec_old.cfg"), kOldNamed);
      },
-     kOldNamed,
      nullptr,
+     kOldNamed,
      true,
      {}},
     {"the user's own demo",
@@ -103,6 +108,25 @@ const Scenario kScenarios[] = {
      nullptr,
      false,
      {}},
+    // The engine appends to it: the benchmark's runs go to a fresh one, and theirs comes back.
+    {"the user's sourcebench.csv",
+     [](InstalledMachine& m) {
+       m.services.files.AddFile(InstalledMachine::Mod("sourcebench.csv"), kMyResults);
+     },
+     InstalledMachine::kUsersAutoexec,
+     nullptr,
+     true,
+     {{InstalledMachine::Mod("sourcebench.csv"), kMyResults}}},
+    // Replaced by ours at the user's Yes for the benchmark's length.
+    {"the user's qordemo1.dem",
+     [](InstalledMachine& m) {
+       m.services.files.AddFile(InstalledMachine::Mod("qordemo1.dem"), kMyRecording);
+       m.services.dialogs.answers = {true};
+     },
+     InstalledMachine::kUsersAutoexec,
+     nullptr,
+     true,
+     {{InstalledMachine::Mod("qordemo1.dem"), kMyRecording}}},
     // The reports of earlier benchmarks, and their twins, beside the ones this benchmark writes.
     EarlierReport("earlier reports and their twins",
                   std::string(InstalledMachine::kProgram) + "Benchmark\\", "2007_11_20__18_00_00"),
@@ -162,15 +186,31 @@ void ExpectNoReportWithoutItsTwin(const InstalledMachine& m, const std::string& 
   }
 }
 
-void ExpectUsersFilesSafe(const InstalledMachine& m, const Scenario& s, const std::string& where) {
+// `keptOurs`: the user answered No to deleting our leftover autoexec.cfg at the start.
+void ExpectUsersFilesSafe(const InstalledMachine& m, const Scenario& s, const std::string& where,
+                          bool keptOurs = false) {
   const auto& files = m.services.files;
-  EXPECT_EQ(files.ReadBytes(InstalledMachine::Cfg("autoexec.cfg")), Expected(s.cfgAfter)) << where;
+  const auto cfg = files.ReadBytes(InstalledMachine::Cfg("autoexec.cfg"));
+  // Where the user had none, our file kept at the question stays until a benchmark replaces it.
+  if (!(s.cfgAfter == nullptr && keptOurs && cfg && gameconfig::LooksComposed(*cfg))) {
+    EXPECT_EQ(cfg, Expected(s.cfgAfter)) << where;
+  }
   EXPECT_EQ(files.ReadBytes(InstalledMachine::Cfg("autoexec_old.cfg")), Expected(s.oldAfter))
       << where;
   if (files.FileExists("D:\\Demos\\run.dem")) {
     EXPECT_EQ(files.ReadBytes("D:\\Demos\\run.dem"), "my demo") << where;
   }
-  EXPECT_FALSE(files.FileExists(InstalledMachine::Mod("qordemo1.dem"))) << where;
+  const auto kept = [&](const std::string& path) {
+    return std::ranges::any_of(s.kept, [&](const auto& file) { return file.first == path; });
+  };
+  // Neither our demo nor the engine's results of our runs are left behind, nor anything aside.
+  for (const char* ours : {"qordemo1.dem", "sourcebench.csv"}) {
+    if (!kept(InstalledMachine::Mod(ours))) {
+      EXPECT_FALSE(files.FileExists(InstalledMachine::Mod(ours))) << where << ": " << ours;
+    }
+  }
+  for (const char* aside : {"qordemo1_old.dem", "sourcebench_old.csv"})
+    EXPECT_FALSE(files.FileExists(InstalledMachine::Mod(aside))) << where << ": " << aside;
   const std::string program = InstalledMachine::kProgram;
   EXPECT_EQ(files.ReadBytes(program + "qordemo1.dem"), "shipped demo 1") << where;
   EXPECT_EQ(files.ReadBytes(program + "qordemo2.dem"), "shipped demo 2") << where;
@@ -259,7 +299,7 @@ TEST(CrashSafetyTest, StoppedAfterAnyStepThenStartedAgain) {
           m.services.dialogs.answers = {yes};
           m.Start();
           Leave(m, way);
-          ExpectUsersFilesSafe(m, s, where);
+          ExpectUsersFilesSafe(m, s, where, !yes);
           ++runs;
           if (::testing::Test::HasFailure())
             return;  // one broken step says enough
@@ -343,7 +383,7 @@ TEST(CrashSafetyTest, AFaultAtAnyStepIsPutBackByTheCrashLayer) {
         m.services.dialogs.answers = {yes};
         m.Start();
         Leave(m, WayOut::Close);
-        ExpectUsersFilesSafe(m, s, where);
+        ExpectUsersFilesSafe(m, s, where, !yes);
         if (::testing::Test::HasFailure())
           return;
       }

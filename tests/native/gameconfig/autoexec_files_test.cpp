@@ -89,38 +89,71 @@ TEST(AutoexecFilesTest, ASecondBenchmarkComposesFromScratchAndPutsTheUsersFileBa
   EXPECT_FALSE(g.files.FileExists(g.Old()));
 }
 
-TEST(AutoexecFilesTest, ALeftoverBackupIsTheUsersFile) {
+// An autoexec_old.cfg is the user's autoexec.cfg waiting to come back only when the program's
+// record says it moved it there (a benchmark cut short); otherwise it is a file of the user's
+// that happens to have that name, and it stays what it is.
+TEST(AutoexecFilesTest, ABackupComesBackOnlyWhenTheRecordSaysTheProgramMadeIt) {
   const std::string generated = ComposeAutoexecText({});
+  constexpr char kOlder[] = "the user's older file\r\n";
   struct Case {
     const char* what;
+    bool recorded;
     const char* cfg;  // nullptr: none
     bool starts;
-    const char* cfgAfterBenchmark;
+    const char* cfgAfterBenchmark;  // "<missing>": none
+    const char* oldAfterBenchmark;
   };
   const Case cases[] = {
       // A benchmark cut short left both; the user kept the generated file at the question.
-      {"generated file beside it", generated.c_str(), true, "old"},
+      {"ours, generated file beside it", true, generated.c_str(), true, kOlder, "<missing>"},
       // The user answered Yes at the question.
-      {"alone", nullptr, true, "old"},
+      {"ours, alone", true, nullptr, true, kOlder, "<missing>"},
+      {"the user's, generated file beside it", false, generated.c_str(), true, "<missing>", kOlder},
+      {"the user's, alone", false, nullptr, true, "<missing>", kOlder},
       // Both are the user's: neither may be touched.
-      {"a user's file beside it", kUsersFile, false, nullptr},
+      {"a user's file beside it", false, kUsersFile, false, kUsersFile, kOlder},
   };
   for (const Case& c : cases) {
     GameFolder g;
-    g.files.AddFile(g.Old(), "the user's older file\r\n");
+    if (c.recorded) {
+      g.files.AddFile(g.Cfg(), kOlder);
+      ASSERT_TRUE(g.aside.SetAside(g.Cfg(), g.Old())) << c.what;
+    } else {
+      g.files.AddFile(g.Old(), kOlder);
+    }
     if (c.cfg != nullptr)
       g.files.AddFile(g.Cfg(), c.cfg);
     EXPECT_EQ(Prepare(g), c.starts) << c.what;
-    if (!c.starts) {
-      EXPECT_EQ(g.dialogs.messages.size(), 1u) << c.what;
-      EXPECT_EQ(g.Read(g.Cfg()), c.cfg) << c.what;
-      EXPECT_EQ(g.Read(g.Old()), "the user's older file\r\n") << c.what;
-      continue;
-    }
-    EXPECT_EQ(g.Read(g.Old()), "the user's older file\r\n") << c.what;
+    EXPECT_EQ(g.dialogs.messages.size(), c.starts ? 0u : 1u) << c.what;
+    EXPECT_EQ(g.Read(g.Old()), kOlder) << c.what;
     Finish(g);
-    EXPECT_EQ(g.Read(g.Cfg()), "the user's older file\r\n") << c.what;
-    EXPECT_FALSE(g.files.FileExists(g.Old())) << c.what;
+    EXPECT_EQ(g.Read(g.Cfg()), c.cfgAfterBenchmark) << c.what;
+    EXPECT_EQ(g.Read(g.Old()), c.oldAfterBenchmark) << c.what;
+    EXPECT_EQ(g.aside.AsideOf(g.Cfg()), std::nullopt) << c.what;
+  }
+}
+
+// Without a benchmark, no way out of the program turns the user's lone autoexec_old.cfg into
+// their autoexec.cfg.
+TEST(AutoexecFilesTest, AUsersLoneBackupStaysAtEveryWayOut) {
+  using Leave = void (*)(GameFolder&);
+  const Leave ways[] = {
+      [](GameFolder& g) { g.autoexec.RestoreAutoexec(); },
+      [](GameFolder& g) { g.recovery.FormCloseQuery(); },
+      [](GameFolder& g) { g.recovery.ExitNow(); },
+      [](GameFolder& g) { EXPECT_TRUE(g.recovery.PutGameBackAfterCrash()); },
+      [](GameFolder& g) {
+        g.recovery.CheckLeftoverAutoexec();
+        g.recovery.FormCloseQuery();
+        g.recovery.FormClose();
+      },
+  };
+  for (const Leave leave : ways) {
+    GameFolder g;
+    g.files.AddFile(g.Old(), kUsersFile);
+    leave(g);
+    EXPECT_FALSE(g.files.FileExists(g.Cfg()));
+    EXPECT_EQ(g.Read(g.Old()), kUsersFile);
   }
 }
 
@@ -170,7 +203,8 @@ TEST(AutoexecFilesTest, RestoreIsGuardedAndNeverRemovesTheUsersLoneFile) {
 
 TEST(AutoexecFilesTest, ARestoreWithOnlyTheBackupStillMovesIt) {
   GameFolder g;
-  g.files.AddFile(g.Old(), kUsersFile);
+  g.files.AddFile(g.Cfg(), kUsersFile);
+  ASSERT_TRUE(g.aside.SetAside(g.Cfg(), g.Old()));
   g.autoexec.RestoreAutoexec();
   EXPECT_EQ(g.Read(g.Cfg()), kUsersFile);
   EXPECT_FALSE(g.files.FileExists(g.Old()));

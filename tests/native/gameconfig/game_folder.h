@@ -46,13 +46,15 @@ struct GameFolder {
   fakes::FakeShortWait wait;
   fakes::FakeFileDialogs fileDialogs;
   core::Folders folders;
-  AutoexecFiles autoexec{controls.ForAutoexec(), files, dialogs, wait, folders};
+  SetAsideFiles aside{files, registry};
+  AutoexecFiles autoexec{controls.ForAutoexec(), files, dialogs, wait, folders, aside};
   ui::RadioGroup demo{"demo"};
   ui::Edit DemoEdit{"DemoEdit"};
   ui::Control DemoEditButton{"DemoEditButton"};
   DemoInstaller demos{
-      {demo, DemoEdit, DemoEditButton}, files, registry, dialogs, fileDialogs, folders};
-  GameRecovery recovery{controls.NoteEdit, files, registry, dialogs, folders, autoexec, demos};
+      {demo, DemoEdit, DemoEditButton}, files, registry, dialogs, fileDialogs, folders, aside};
+  GameRecovery recovery{controls.NoteEdit, files,    registry, dialogs,
+                        folders,           autoexec, demos,    aside};
 };
 
 }  // namespace tamsendor::gameconfig::testing
