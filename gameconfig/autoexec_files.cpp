@@ -50,7 +50,7 @@ bool AutoexecFiles::BackupAutoexec() {
   // not the user's: it is replaced, never set aside and later put back as if it were theirs.
   if (IsOurs(cfg))
     return RemoveGeneratedLeftover();
-  if (const platform::FileResult moved = aside_.SetAside(cfg, old); !moved) {
+  if (const platform::FileResult moved = aside_.SetAside(cfg); !moved) {
     Tell("The benchmark cannot start: your autoexec.cfg cannot be set aside.", cfg, moved.reason);
     return false;
   }

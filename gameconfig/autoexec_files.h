@@ -66,7 +66,7 @@ class AutoexecFiles {
 
  private:
   std::string CfgPath() const { return folders_.GameCfgFolder + "autoexec.cfg"; }
-  std::string OldPath() const { return folders_.GameCfgFolder + "autoexec_old.cfg"; }
+  std::string OldPath() const { return SetAsideFiles::AsidePathOf(CfgPath()); }
   bool IsOurs(const std::string& path) const;
   // The record says this program moved the user's autoexec.cfg to autoexec_old.cfg.
   bool UsersFileAside() const;

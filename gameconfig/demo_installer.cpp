@@ -17,12 +17,6 @@ constexpr char kNotLocalDemo[] =
     "Your demo file must be on a drive of this computer: a network or device path is not used. "
     "Please copy the file to this computer and choose it there.\n\n";
 
-// qordemo1.dem waits as qordemo1_old.dem, as autoexec.cfg does as autoexec_old.cfg.
-std::string AsideNameOf(std::string_view fileName) {
-  const std::size_t dot = fileName.rfind('.');
-  return std::string(fileName.substr(0, dot)) + "_old" + std::string(fileName.substr(dot));
-}
-
 // What the console takes in "+timedemoquit NAME" without quoting. The engine reads a word that
 // starts with "-" as an option of its own, not as the demo: "+timedemoquit -novid" would run
 // no demo and pass an option the user never chose.
@@ -136,9 +130,7 @@ bool DemoInstaller::Place(const std::string& source, const std::string& placed,
                                      comesBack))
       return false;
     if (usersFileAside) {
-      const std::string aside =
-          placed.substr(0, placed.size() - fileName.size()) + AsideNameOf(fileName);
-      if (const platform::FileResult setAside = aside_.SetAside(placed, aside); !setAside) {
+      if (const platform::FileResult setAside = aside_.SetAside(placed); !setAside) {
         dialogs_.ShowMessage("The benchmark cannot start: your " + fileName +
                              " cannot be set aside.\n\n" + placed + "\n" + setAside.reason);
         return false;

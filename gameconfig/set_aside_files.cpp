@@ -16,6 +16,17 @@ bool SamePath(const std::string& a, const std::string& b) {
   return platform::PathKey(a) == platform::PathKey(b);
 }
 
+// The names a benchmark writes a file of its own under. A record entry naming anything else was
+// not written by this program, and what it names is neither removed nor moved.
+bool IsNameABenchmarkUses(std::string_view fileName) {
+  for (const std::string_view name :
+       {"autoexec.cfg", "sourcebench.csv", "qordemo1.dem", "qordemo2.dem"}) {
+    if (platform::EqualsIgnoringCase(fileName, name))
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<SetAsideFiles::Entry> SetAsideFiles::Read() const {
@@ -31,7 +42,8 @@ std::vector<SetAsideFiles::Entry> SetAsideFiles::Read() const {
     if (const std::size_t between = line.find(kBetween); between != std::string::npos) {
       Entry entry{line.substr(0, between), line.substr(between + 1)};
       if (platform::IsFullPath(entry.original) &&
-          (entry.aside.empty() || platform::IsFullPath(entry.aside)))
+          IsNameABenchmarkUses(platform::FileNamePart(entry.original)) &&
+          (entry.aside.empty() || SamePath(entry.aside, AsidePathOf(entry.original))))
         entries.push_back(std::move(entry));
     }
     start = end + 1;
@@ -68,8 +80,18 @@ bool SetAsideFiles::Forget(const std::string& original) {
   return forgotten == 0 || Write(entries);
 }
 
-platform::FileResult SetAsideFiles::SetAside(const std::string& original,
-                                             const std::string& aside) {
+std::string SetAsideFiles::AsidePathOf(const std::string& original) {
+  const std::size_t nameStart = original.size() - platform::FileNamePart(original).size();
+  std::size_t dot = original.rfind('.');
+  if (dot == std::string::npos || dot < nameStart)
+    dot = original.size();
+  return original.substr(0, dot) + "_old" + original.substr(dot);
+}
+
+platform::FileResult SetAsideFiles::SetAside(const std::string& original) {
+  if (!platform::IsFullPath(original) || !IsNameABenchmarkUses(platform::FileNamePart(original)))
+    return platform::FileResult::Failure(original + " is not a file a benchmark sets aside.");
+  const std::string aside = AsidePathOf(original);
   const bool usersFile = files_.FileExists(original);
   if (usersFile && files_.FileExists(aside))
     return platform::FileResult::Failure(aside + " is in the way.");

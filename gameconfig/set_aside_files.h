@@ -25,10 +25,16 @@ class SetAsideFiles {
   SetAsideFiles(platform::FileSystem& files, platform::Registry& registry)
       : files_(files), registry_(registry) {}
 
-  // Moves the user's file at `original` to `aside` once the record says so; with no file at
-  // `original`, records that what appears there is ours. Nothing is moved unless the record was
-  // written, and a file already at `aside` is never replaced.
-  platform::FileResult SetAside(const std::string& original, const std::string& aside);
+  // Where a file of the user's waits: beside it, with "_old" before its extension (autoexec.cfg
+  // as autoexec_old.cfg, qordemo1.dem as qordemo1_old.dem).
+  static std::string AsidePathOf(const std::string& original);
+
+  // Moves the user's file at `original` to AsidePathOf(original) once the record says so; with
+  // no file at `original`, records that what appears there is ours. Nothing is moved unless the
+  // record was written, and a file already at the aside name is never replaced. Only the files a
+  // benchmark puts its own in place of (autoexec.cfg, sourcebench.csv, the shipped demos' names)
+  // are ever recorded.
+  platform::FileResult SetAside(const std::string& original);
   // Removes what lies at `original` (ours), moves the user's file back from where the record
   // says it went, and forgets the entry. A failure keeps the entry for the next way out.
   platform::FileResult PutBack(const std::string& original);

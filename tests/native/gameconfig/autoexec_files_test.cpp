@@ -117,7 +117,7 @@ TEST(AutoexecFilesTest, ABackupComesBackOnlyWhenTheRecordSaysTheProgramMadeIt) {
     GameFolder g;
     if (c.recorded) {
       g.files.AddFile(g.Cfg(), kOlder);
-      ASSERT_TRUE(g.aside.SetAside(g.Cfg(), g.Old())) << c.what;
+      ASSERT_TRUE(g.aside.SetAside(g.Cfg())) << c.what;
     } else {
       g.files.AddFile(g.Old(), kOlder);
     }
@@ -204,7 +204,7 @@ TEST(AutoexecFilesTest, RestoreIsGuardedAndNeverRemovesTheUsersLoneFile) {
 TEST(AutoexecFilesTest, ARestoreWithOnlyTheBackupStillMovesIt) {
   GameFolder g;
   g.files.AddFile(g.Cfg(), kUsersFile);
-  ASSERT_TRUE(g.aside.SetAside(g.Cfg(), g.Old()));
+  ASSERT_TRUE(g.aside.SetAside(g.Cfg()));
   g.autoexec.RestoreAutoexec();
   EXPECT_EQ(g.Read(g.Cfg()), kUsersFile);
   EXPECT_FALSE(g.files.FileExists(g.Old()));

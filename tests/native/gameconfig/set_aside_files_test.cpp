@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/product_key.h"
+#include "core/stored_values.h"
 #include "tests/native/gameconfig/game_folder.h"
 
 namespace tamsendor::gameconfig {
@@ -41,7 +42,7 @@ TEST(SetAsideFilesTest, PutBackFromEveryStateASetAsideCanLeave) {
     const std::string aside = g.Mod("sourcebench_old.csv");
     if (c.usersFileExisted)
       g.files.AddFile(original, kUsers);
-    ASSERT_TRUE(g.aside.SetAside(original, aside)) << c.what;
+    ASSERT_TRUE(g.aside.SetAside(original)) << c.what;
     // The state the program was stopped in.
     g.files.RemoveFile(original);
     g.files.RemoveFile(aside);
@@ -71,7 +72,7 @@ TEST(SetAsideFilesTest, NoMoveWithoutTheRecordOrOverAnotherFile) {
     const std::string original = g.Mod("qordemo1.dem");
     g.files.AddFile(original, "my recording");
     g.files.AddFile(g.Mod("qordemo1_old.dem"), "another recording of mine");
-    EXPECT_FALSE(g.aside.SetAside(original, g.Mod("qordemo1_old.dem")));
+    EXPECT_FALSE(g.aside.SetAside(original));
     EXPECT_EQ(g.Read(original), "my recording");
     EXPECT_EQ(g.Read(g.Mod("qordemo1_old.dem")), "another recording of mine");
     EXPECT_EQ(g.aside.AsideOf(original), std::nullopt);
@@ -82,7 +83,7 @@ TEST(SetAsideFilesTest, NoMoveWithoutTheRecordOrOverAnotherFile) {
     g.registry.DeleteKey(core::kProductRoot, std::string(core::kProductKey));
     const std::string original = g.Mod("sourcebench.csv");
     g.files.AddFile(original, kUsers);
-    EXPECT_FALSE(g.aside.SetAside(original, g.Mod("sourcebench_old.csv")));
+    EXPECT_FALSE(g.aside.SetAside(original));
     EXPECT_EQ(g.Read(original), kUsers);
     EXPECT_FALSE(g.files.FileExists(g.Mod("sourcebench_old.csv")));
   }
@@ -90,14 +91,50 @@ TEST(SetAsideFilesTest, NoMoveWithoutTheRecordOrOverAnotherFile) {
     // The record is this user's own (HKEY_CURRENT_USER), one entry per file, paths whole.
     GameFolder g;
     g.files.AddFile(g.Mod("sourcebench.csv"), kUsers);
-    ASSERT_TRUE(g.aside.SetAside(g.Mod("sourcebench.csv"), g.Mod("sourcebench_old.csv")));
-    ASSERT_TRUE(g.aside.SetAside(g.Mod("qordemo2.dem"), g.Mod("qordemo2_old.dem")));
+    ASSERT_TRUE(g.aside.SetAside(g.Mod("sourcebench.csv")));
+    ASSERT_TRUE(g.aside.SetAside(g.Mod("qordemo2.dem")));
     EXPECT_EQ(g.registry.ReadString(core::kUserChoicesRoot, std::string(core::kUserChoicesKey),
                                     SetAsideFiles::kRecordName),
               g.Mod("sourcebench.csv") + "|" + g.Mod("sourcebench_old.csv") + "\n" +
                   g.Mod("qordemo2.dem") + "|\n");
     EXPECT_EQ(g.aside.AsideOf(g.Mod("SOURCEBENCH.CSV")), g.Mod("sourcebench_old.csv"));
   }
+}
+
+// The record is a value anything running as the user can write: an entry this program would not
+// have written (another file's name, an aside elsewhere) neither removes nor moves anything.
+TEST(SetAsideFilesTest, ARecordEntryTheProgramWouldNotWriteIsIgnored) {
+  struct Case {
+    const char* what;
+    std::string original;
+    std::string aside;
+  };
+  GameFolder g;
+  const std::string thesis = g.Mod("thesis.docx");
+  const std::string demo = g.Mod("qordemo1.dem");
+  const Case cases[] = {
+      {"a file no benchmark writes, as ours", thesis, ""},
+      {"a file no benchmark writes, with an aside", thesis, g.Mod("thesis_old.docx")},
+      {"a demo's name with an aside elsewhere", demo, g.Mod("cfg\\elsewhere.dem")},
+      {"a name that no full path holds", "qordemo1.dem", ""},
+  };
+  for (const Case& c : cases) {
+    g.files.AddFile(thesis, "my thesis");
+    g.files.AddFile(g.Mod("thesis_old.docx"), "my old thesis");
+    g.files.AddFile(demo, "my recording");
+    g.files.AddFile(g.Mod("cfg\\elsewhere.dem"), "another recording");
+    core::WriteStoredValue(g.registry, SetAsideFiles::kRecordName,
+                           c.original + "|" + c.aside + "\n");
+
+    EXPECT_EQ(g.aside.AsideOf(c.original), std::nullopt) << c.what;
+    EXPECT_TRUE(g.aside.PutBack(c.original)) << c.what;
+    EXPECT_EQ(g.Read(thesis), "my thesis") << c.what;
+    EXPECT_EQ(g.Read(g.Mod("thesis_old.docx")), "my old thesis") << c.what;
+    EXPECT_EQ(g.Read(demo), "my recording") << c.what;
+    EXPECT_EQ(g.Read(g.Mod("cfg\\elsewhere.dem")), "another recording") << c.what;
+  }
+  EXPECT_FALSE(g.aside.SetAside(thesis));
+  EXPECT_EQ(g.Read(thesis), "my thesis");
 }
 
 }  // namespace
