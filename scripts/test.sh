@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine, builds natively and for Windows, and runs every test: the native
 # core tests (clang, AddressSanitizer and UBSan), 10 seconds of each fuzz harness (built in the
-# same native build), then the Windows tests under Wine, two at a time, each in a prefix and on a
+# same native build), then the Windows tests under Wine, three at a time, each in a prefix and on a
 # display of its own. Prints how long each phase took at the end, failed or not, so that a
 # slowdown shows where it happens.
 set -euo pipefail

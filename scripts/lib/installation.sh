@@ -25,11 +25,14 @@ install_machine() {
   # not reach this one.
   forget_users_choices
   wine reg delete 'HKLM\SOFTWARE\Korvalin\Quillax' /f /reg:64 >/dev/null 2>&1 </dev/null || true
-  local setup
+  local setup status=0
   setup=$(ls "$bin"/korvalin-tamsendor-*-setup.exe 2>/dev/null | head -n 1)
-  if [ -z "$setup" ] || ! wine "$setup" /S >/dev/null 2>&1 </dev/null ||
-    [ ! -f "$program/tamsendor.exe" ]; then
-    echo "install_machine: the setup program in $bin did not install the program" >&2
+  [ -n "$setup" ] || { echo "install_machine: no setup program in $bin" >&2; return 1; }
+  wine "$setup" /S >/dev/null 2>&1 </dev/null || status=$?
+  if [ "$status" -ne 0 ] || [ ! -f "$program/tamsendor.exe" ]; then
+    echo "install_machine: the setup program in $bin did not install the program" \
+      "(exit $status); running in the prefix:" >&2
+    wine tasklist 2>/dev/null </dev/null | tr -d '\r' | sed 's/^/  /' >&2
     return 1
   fi
 
@@ -61,7 +64,8 @@ install_machine() {
 install_test_machine() {
   app=""
   trap uninstall_test_machine EXIT
-  install_machine "$@"
+  # Nothing the test does means anything on a machine its setup did not install.
+  install_machine "$@" || exit 1
   cfg="$game/ep2/cfg/autoexec.cfg"
   users_file=$(mktemp)
   printf '%s' "$users_autoexec" >"$users_file"
@@ -88,7 +92,10 @@ start_test_build() {
 # uninstall_machine: what install_machine made goes again, with the game and Steam ended: for the
 # tests that share a prefix with others.
 uninstall_machine() {
-  wine taskkill /f /im hl2.exe >/dev/null 2>&1 </dev/null
+  # Every program of ours goes first: one still running would keep its files in use in the
+  # installation the next test's setup writes over, and that setup fails.
+  wine taskkill /f /im hl2.exe /im tamsendor.exe /im tamsendor_test_build.exe \
+    /im tamsendor_update.exe >/dev/null 2>&1 </dev/null
   [ -n "${steam:-}" ] && wine "$steam/steam.exe" -shutdown >/dev/null 2>&1 </dev/null
   wine reg delete 'HKLM\SOFTWARE\Korvalin\Quillax' /f /reg:64 >/dev/null 2>&1 </dev/null
   forget_users_choices

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the Windows test programs under Wine through CTest, TAMSENDOR_WINE_LANES (default 2) at a
+# Runs the Windows test programs under Wine through CTest, TAMSENDOR_WINE_LANES (default 3) at a
 # time, each test in a lane of its own: an X display and a fresh Wine prefix (see lanes.sh).
 # Arguments go to ctest.
 set -euo pipefail
@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 
 # A helper working beside another may name its own build folder.
 build=$(realpath -m "${TAMSENDOR_WIN_BUILD:-$root/build/win}")
-lanes=${TAMSENDOR_WINE_LANES:-2}
+lanes=${TAMSENDOR_WINE_LANES:-3}
 [[ $lanes =~ ^[1-9][0-9]*$ ]] || { echo "TAMSENDOR_WINE_LANES must be a number above 0" >&2; exit 2; }
 
 trap lanes_stop EXIT
