@@ -24,7 +24,6 @@ install_machine() {
   # A fresh machine: what another test's program stored (a results folder of its own, say) must
   # not reach this one.
   forget_users_choices
-  wine reg delete 'HKLM\SOFTWARE\Korvalin\Quillax' /f /reg:64 >/dev/null 2>&1 </dev/null || true
   local setup status=0
   setup=$(ls "$bin"/korvalin-tamsendor-*-setup.exe 2>/dev/null | head -n 1)
   [ -n "$setup" ] || { echo "install_machine: no setup program in $bin" >&2; return 1; }
@@ -49,12 +48,25 @@ install_machine() {
   cp "$bin/hl2.exe" "$game/"
   printf '%s' "$users_autoexec" >"$game/ep2/cfg/autoexec.cfg"
 
-  local key='HKLM\SOFTWARE\Korvalin\Quillax' value
+  local value lines=('[HKEY_LOCAL_MACHINE\SOFTWARE\Korvalin\Quillax]')
   for value in "$@"; do
-    wine reg add "$key" /v "${value%%=*}" /d "${value#*=}" /f /reg:64 >/dev/null 2>&1 </dev/null
+    lines+=("\"${value%%=*}\"=\"${value#*=}\"")
   done
-  wine reg add 'HKCU\Software\Valve\Steam' /v SteamPath /d 'c:/program files (x86)/steam' /f \
-    >/dev/null 2>&1 </dev/null
+  lines+=('[HKEY_CURRENT_USER\Software\Valve\Steam]' '"SteamPath"="c:/program files (x86)/steam"')
+  import_registry "${lines[@]}"
+}
+
+# import_registry LINE...: the lines of a .reg file (keys, values; "[-KEY]" deletes a key with
+# its values) imported in one start of Wine's regedit: each `wine reg` costs a quarter of a
+# second, and a test's machine needed a dozen of them.
+import_registry() {
+  local file
+  file=$(mktemp --suffix=.reg)
+  printf '%s\r\n' REGEDIT4 "$@" >"$file"
+  wine regedit /S "$(winepath -w "$file" 2>/dev/null)" >/dev/null 2>&1 </dev/null
+  local status=$?
+  rm -f "$file"
+  return $status
 }
 
 # install_test_machine BIN_DIR [NAME=VALUE ...]: install_machine for a test script that shares
@@ -97,7 +109,6 @@ uninstall_machine() {
   wine taskkill /f /im hl2.exe /im tamsendor.exe /im tamsendor_test_build.exe \
     /im tamsendor_update.exe >/dev/null 2>&1 </dev/null
   [ -n "${steam:-}" ] && wine "$steam/steam.exe" -shutdown >/dev/null 2>&1 </dev/null
-  wine reg delete 'HKLM\SOFTWARE\Korvalin\Quillax' /f /reg:64 >/dev/null 2>&1 </dev/null
   forget_users_choices
   rm -rf "${program:-/nonexistent}" "${steam:-/nonexistent}" "${library_drive:-/nonexistent}"
   rm -f "$WINEPREFIX/dosdevices/s:"
@@ -105,15 +116,22 @@ uninstall_machine() {
 
 # users_results_folder: where the program saves this Wine user's reports by default, "Korvalin
 # Tamsendor" in the user's Documents (a Unix path).
+# Asked of Wine once per prefix.
 users_results_folder() {
-  local profile
-  profile=$(wine cmd /c 'echo %USERPROFILE%' 2>/dev/null </dev/null | tr -d '\r')
-  printf '%s/Documents/Korvalin Tamsendor' "$(winepath -u "$profile" 2>/dev/null)"
+  if [ "${users_profile_prefix:-}" != "$WINEPREFIX" ]; then
+    local profile
+    profile=$(wine cmd /c 'echo %USERPROFILE%' 2>/dev/null </dev/null | tr -d '\r')
+    users_profile=$(winepath -u "$profile" 2>/dev/null)
+    users_profile_prefix=$WINEPREFIX
+  fi
+  printf '%s/Documents/Korvalin Tamsendor' "$users_profile"
 }
 
-# forget_users_choices: the user's own choices and reports go, as for a new user.
+# forget_users_choices: the user's own choices and reports go, as for a new user, and with them
+# the administrator's defaults of the product key.
 forget_users_choices() {
-  wine reg delete 'HKCU\Software\Korvalin\Quillax' /f >/dev/null 2>&1 </dev/null || true
+  import_registry '[-HKEY_CURRENT_USER\Software\Korvalin\Quillax]' \
+    '[-HKEY_LOCAL_MACHINE\SOFTWARE\Korvalin\Quillax]' || true
   local folder
   folder=$(users_results_folder)
   case "$folder" in
