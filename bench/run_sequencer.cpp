@@ -10,6 +10,7 @@ namespace tamsendor::bench {
 RunSequencer::~RunSequencer() {
   if (pending_)
     timers_.Cancel(*pending_);
+  StopWatching();
 }
 
 void RunSequencer::Wait(std::uint32_t milliseconds, void (RunSequencer::*next)()) {
@@ -17,6 +18,22 @@ void RunSequencer::Wait(std::uint32_t milliseconds, void (RunSequencer::*next)()
     pending_.reset();
     (this->*next)();
   });
+}
+
+void RunSequencer::WatchForGame() {
+  watch_ = timers_.After(kWatchMs, [this] {
+    watch_.reset();
+    if (IsGameRunning(processes_))
+      state_.GameSeen = true;  // seen once is enough
+    else
+      WatchForGame();
+  });
+}
+
+void RunSequencer::StopWatching() {
+  if (watch_)
+    timers_.Cancel(*watch_);
+  watch_.reset();
 }
 
 void RunSequencer::BeginBenchmark(int chosenCount) {
@@ -47,6 +64,7 @@ void RunSequencer::Launch(int member) {
   const core::Resolution* launched = launcher_.LaunchResolution(member);
   if (!running_)
     return;  // the launch failed, and the benchmark ended with it
+  WatchForGame();
   state_.Current = launched != nullptr ? *launched : core::Resolution{};
   core::ProgramTrail().Add("launched: " + launcher_.LaunchLine());
 }
@@ -62,6 +80,7 @@ void RunSequencer::Ended() {
   if (pending_)
     timers_.Cancel(*pending_);
   pending_.reset();
+  StopWatching();
   running_ = false;
 }
 
@@ -69,23 +88,9 @@ void RunSequencer::cpTerminate(core::ProcessRunner&, std::uint32_t) {
   // A Steam that ends after a stop starts no wait of a benchmark that is over.
   if (!running_)
     return;
-  // Steam's own process may end long before the game has even started.
-  settleLeftMs_ = kSettleMs;
-  Wait(kWatchMs, &RunSequencer::Settle);
-}
-
-void RunSequencer::Settle() {
-  settleLeftMs_ -= kWatchMs;
-  if (!state_.GameSeen && IsGameRunning(processes_)) {
-    state_.GameSeen = true;
-    // Seen once is enough: the rest of the settle is one wait.
-    Wait(settleLeftMs_, &RunSequencer::Poll);
-    return;
-  }
-  if (settleLeftMs_ == 0)
-    Poll();
-  else
-    Wait(kWatchMs, &RunSequencer::Settle);
+  // Steam's own process may end long before the game has even started; the watch since the
+  // launch goes on meanwhile.
+  Wait(kSettleMs, &RunSequencer::Poll);
 }
 
 void RunSequencer::Stop() {
@@ -112,6 +117,7 @@ void RunSequencer::Poll() {
     state_.GameSeen = true;
     Wait(kPollMs, &RunSequencer::Poll);
   } else {
+    StopWatching();
     core::ProgramTrail().Add("the game ended");
     Wait(kAfterExitMs, &RunSequencer::AfterGameExit);
   }

@@ -28,9 +28,11 @@ class RunSequencer {
   static constexpr std::uint32_t kSettleMs = 30000;
   static constexpr std::uint32_t kPollMs = 5000;
   static constexpr std::uint32_t kAfterExitMs = 1000;
-  // How often the settle looks whether the game has shown up: a game that ends within the settle
-  // was still started by Steam.
-  static constexpr std::uint32_t kWatchMs = 1000;
+  // How often the program looks whether the game has shown up, from the launch until it is seen
+  // or the settle is over: a game that ends before the settle does, even before Steam's own
+  // process has, was still started by Steam, and a crash within a second must not pass for a
+  // game Steam never started.
+  static constexpr std::uint32_t kWatchMs = 250;
 
   RunSequencer(ResolutionLauncher& launcher, const ProgressControls& controls,
                platform::ProcessTable& processes, platform::WindowPlacement& placement,
@@ -81,7 +83,8 @@ class RunSequencer {
 
  private:
   void Wait(std::uint32_t milliseconds, void (RunSequencer::*next)());
-  void Settle();
+  void WatchForGame();
+  void StopWatching();
   void Poll();
   void AfterGameExit();
   void Launch(int member);
@@ -91,7 +94,6 @@ class RunSequencer {
   core::RunState state_;
   bool GameRunning_ = false;  // last answer of the game check
   bool running_ = false;
-  std::uint32_t settleLeftMs_ = 0;
   platform::WindowBounds savedBounds_;
   ResolutionLauncher& launcher_;
   platform::ProcessTable& processes_;
@@ -101,6 +103,7 @@ class RunSequencer {
   std::function<void(const core::RunState&)> CollectResults_;
   std::function<void(BenchmarkEnd)> EndBenchmark_;
   std::optional<platform::TimerId> pending_;
+  std::optional<platform::TimerId> watch_;
 };
 
 }  // namespace tamsendor::bench

@@ -22,11 +22,22 @@ std::string SavedReport(const InstalledMachine& m) {
 
 // What the n-th run (from 0) of a benchmark leaves behind.
 // QuickCrash: the game ends 5 s after it shows, within the program's 30 s settle.
+// BriefCrash: the game ends 0.6 s after it shows, before Steam's own process has ended.
 // Huge: a result file with a score, but past the size any benchmark's file has (one that another
 // user or program put there could otherwise fill the memory).
 // OtherSize: a run made at 800 x 600 (the game that was already running, or one that could not
 // take the size).
-enum class Leaves { Score, Nothing, QuickCrash, Garbage, Huge, NoGame, LaunchFails, OtherSize };
+enum class Leaves {
+  Score,
+  Nothing,
+  QuickCrash,
+  BriefCrash,
+  Garbage,
+  Huge,
+  NoGame,
+  LaunchFails,
+  OtherSize
+};
 
 void Script(InstalledMachine& m, std::vector<Leaves> runs) {
   auto launches = std::make_shared<std::size_t>(0);
@@ -34,7 +45,7 @@ void Script(InstalledMachine& m, std::vector<Leaves> runs) {
     const Leaves next = runs[std::min(*launches + 1, runs.size() - 1)];
     const Leaves now = runs[std::min((*launches)++, runs.size() - 1)];
     m.game.gameStarts = now != Leaves::NoGame;
-    m.game.gameMs = now == Leaves::QuickCrash ? 5000 : 60000;
+    m.game.gameMs = now == Leaves::QuickCrash ? 5000 : now == Leaves::BriefCrash ? 600 : 60000;
     // The launch after this one fails as a missing steam.exe does.
     if (next == Leaves::LaunchFails)
       m.services.launcher.FailStartsWith(platform::OsError(2, "The system cannot find the file."));
@@ -76,6 +87,12 @@ TEST(RunFailuresTest, EachRunWithoutAResultIsNamedWithItsReason) {
        "2",
        {Leaves::QuickCrash, Leaves::Score},
        "These runs gave no result:\n\n1024 \xC3\x97 768, run 1 of 2: the game ended without "
+       "writing its result file.",
+       true},
+      {"a crash before Steam's own process ended",
+       "2",
+       {Leaves::Score, Leaves::BriefCrash},
+       "These runs gave no result:\n\n1024 \xC3\x97 768, run 2 of 2: the game ended without "
        "writing its result file.",
        true},
       {"a result file without a score",
