@@ -28,9 +28,17 @@ void Form::ShowModal(Form& owner) {
 }
 
 bool Form::Close() {
+  // A request that comes while the close asks or tells the user something (a second WM_CLOSE
+  // that the message box's loop hands on, say) belongs to the close in progress: answered again,
+  // the user would see every message twice. The end of the session is let through: the process
+  // may be gone before the first close's answer comes.
+  if (closing_ && !sessionEnding_)
+    return false;
+  closing_ = true;
   bool canClose = true;
   if (OnCloseQuery)
     OnCloseQuery(canClose);
+  closing_ = false;
   if (!canClose)
     return false;
   if (OnClose)

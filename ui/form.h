@@ -86,6 +86,7 @@ class Form : public Control {
   bool staysOnTop_ = false;
   bool shown_ = false;
   bool sessionEnding_ = false;
+  bool closing_ = false;  // OnCloseQuery is running
   bool active_ = false;
   Form* modalOwner_ = nullptr;
   FormPeer* formPeer_ = nullptr;

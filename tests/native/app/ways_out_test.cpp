@@ -263,5 +263,25 @@ TEST(WaysOutTest, ARestoreThatFailedIsTriedAgainAtTheClose) {
   EXPECT_FALSE(m.services.files.FileExists(InstalledMachine::Cfg("autoexec_old.cfg")));
 }
 
+// A second close that comes while the first one's message shows (Alt+F4 after a click in the
+// window sent two) is the same close: the user is told once.
+TEST(WaysOutTest, ACloseRequestedAgainWhileTheCloseTellsSomethingIsTheSameClose) {
+  InstalledMachine m;
+  m.Start();
+  m.game.onGameExit = [&m](std::size_t) {
+    m.services.files.SetReadOnly(InstalledMachine::Cfg("autoexec_old.cfg"));
+  };
+  m.RunBenchmark();
+  m.services.dialogs.messages.clear();
+  int shown = 0;
+  m.services.dialogs.whileShown = [&m, &shown] {
+    if (shown++ == 0)
+      m.form->Form().Close();
+  };
+  m.form->Form().Close();
+  ASSERT_EQ(m.services.dialogs.messages.size(), 1u);
+  EXPECT_NE(m.services.dialogs.messages[0].find("could not be put back"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tamsendor::app
