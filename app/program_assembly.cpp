@@ -1,6 +1,7 @@
 #include "app/program_assembly.h"
 
 #include "app/start_up_colors.h"
+#include "bench/process_checks.h"
 #include "core/event_trail.h"
 #include "core/product_key.h"
 #include "core/steam_key.h"
@@ -167,7 +168,7 @@ void ProgramAssembly::RunStartUpSteps() {
   results_.ReadResultPath();
   store_.ReadNoteAndEngineOptions();
   recovery_.NoteLoaded();
-  recovery_.CheckLeftoverAutoexec();
+  recovery_.CheckLeftoverAutoexec(bench::IsGameRunning(services_.processes));
   gameSettings_.UserSid = gameconfig::ReadUserSid(services_.identity);
   pages_.RzGroup3Items4Click();  // the page area hidden
 }

@@ -34,7 +34,8 @@ class GameRecovery {
   void NoteLoaded() { noteLoaded_ = true; }
   // At start-up, once the folders and the stored choices are known. Every way out forgets the
   // cached DirectX facts, so any found now were left by a program run that was killed.
-  void CheckLeftoverAutoexec();
+  // `gameRunning`: a game, perhaps one the killed program run launched, is still running.
+  void CheckLeftoverAutoexec(bool gameRunning);
   // After the last run, once the user's autoexec.cfg is back.
   void CleanUpAfterBenchmark();
   // A benchmark that ended early: the game as before it, at once.

@@ -100,5 +100,27 @@ TEST(UsersFilesAsideTest, TheUsersResultFileAndDemoComeBackAtEveryWayOut) {
   }
 }
 
+// Killed while its game plays, and started again before that game has ended: the game appends
+// its run to whatever sourcebench.csv it finds, so the user's file stays aside until the game is
+// gone, and comes back whole at the next way out.
+TEST(UsersFilesAsideTest, AStartWhileTheKilledRunsGamePlaysLeavesTheUsersFileAside) {
+  InstalledMachine m;
+  const std::string results = InstalledMachine::Mod("sourcebench.csv");
+  m.services.files.AddFile(results, kMyResults);
+  m.game.onGameExit = [&m, results](std::size_t) {
+    const std::string found = Bytes(m, results).value_or("");
+    m.services.files.AddFile(results, found + "qordemo1.dem,UNKNOWN, 61.5,  2.0,\r\n");
+  };
+  m.Start();
+  m.Control<ui::PictureButton>("BenchButton").HandleClick();
+  m.services.ui.AdvanceBy(20000);  // the game plays
+  m.form.reset();
+  m.Start();
+  m.services.ui.AdvanceBy(60000);  // the game of the killed program run ends
+  m.form->Form().Close();
+  EXPECT_EQ(Bytes(m, results), kMyResults);
+  EXPECT_FALSE(m.services.files.FileExists(InstalledMachine::Mod("sourcebench_old.csv")));
+}
+
 }  // namespace
 }  // namespace tamsendor::app
