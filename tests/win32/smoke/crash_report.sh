@@ -38,8 +38,9 @@ if [ "$mode" = null-write-during-game ]; then
   wait_for 60 grep -q '^// Fenwright' "$cfg" || fail "the benchmark did not start"
 fi
 
-# The crash dialog: a window of the program's title that is not its main window.
-wait_for 90 message_box >/dev/null || fail "no crash dialog"
+# The crash dialog: a window of the program's title that is not its main window. Wine's minidump
+# writer alone takes some 10 s on a quiet machine, several times that on a loaded one.
+wait_for 150 message_box >/dev/null || fail "no crash dialog"
 dialog=$(message_box)
 sleep 1
 import -window "$dialog" "$shots/crash_dialog_$mode.png" 2>/dev/null || fail "no screenshot of the dialog"

@@ -24,7 +24,9 @@ game_runs() { prefix_pgrep 'hl2\.exe' >/dev/null; }
 game_runs || fail "no game process"
 grep -q '^// Fenwright' "$cfg" || fail "no generated autoexec.cfg while the benchmark runs"
 sleep 2
-import -window "$window" "$shots/stop_progress.png" 2>/dev/null || fail "no screenshot of the run"
+# Under load the X server may refuse a grab for a moment while the game's window comes and goes.
+wait_for 10 import -window "$window" "$shots/stop_progress.png" 2>/dev/null ||
+  fail "no screenshot of the run"
 
 # Stop (at 160, 190 on the progress panel at 152, 212). Enter takes the question's default, No:
 # Yes discards the runs, so a hurried Enter must not. Then Stop again, and Yes (its key, Y).
