@@ -147,11 +147,10 @@ void CheckInfo(std::string_view text, const UpdateInfo& info) {
                "a listed file's SHA-256 is 64 lower-case hex digits");
     FUZZ_CHECK(text.find(file.address) != std::string_view::npos, "an address is the file's own");
   }
-  if (!info.files.empty() && info.rejected == 0)
+  if (!info.files.empty() && info.refused.empty())
     FUZZ_CHECK(tamsendor::platform::FoldCase(FileNameOf(info.files[0].address)).ends_with(".exe"),
                "the setup program of an offered release is an .exe");
-  FUZZ_CHECK(info.rejected >= 0, "a count of rejected files");
-  FUZZ_CHECK(info.files.size() + static_cast<std::size_t>(info.rejected) <= LinesOf(text).size(),
+  FUZZ_CHECK(info.files.size() + info.refused.size() <= LinesOf(text).size(),
              "a file for each address line at most");
   for (const std::string* value : {&info.version, &info.method}) {
     FUZZ_CHECK(value->find('\n') == std::string::npos, "a value is on its key's line");
@@ -168,7 +167,7 @@ void CheckInfo(std::string_view text, const UpdateInfo& info) {
 void CheckKeyCase(std::string_view text, const UpdateInfo& info) {
   const UpdateInfo swapped = ReadUpdateInfo(WithKeysInOtherCase(text), PlainHttp::ToThisMachine);
   FUZZ_CHECK(swapped.version == info.version && swapped.method == info.method &&
-                 swapped.rejected == info.rejected && swapped.files.size() == info.files.size(),
+                 swapped.refused == info.refused && swapped.files.size() == info.files.size(),
              "keys are read without regard to case");
   for (std::size_t i = 0; i < info.files.size(); ++i)
     FUZZ_CHECK(swapped.files[i].address == info.files[i].address &&

@@ -33,10 +33,10 @@ void NewsPage::Navigate() {
     services_.fetcher.Cancel();
   });
   services_.fetcher.Fetch(address_, kPageLimit,
-                          [this](std::optional<platform::FetchedPage> page) { Loaded(page); });
+                          [this](platform::FetchResult result) { Loaded(result.page); });
 }
 
-void NewsPage::Loaded(std::optional<platform::FetchedPage> page) {
+void NewsPage::Loaded(const std::optional<platform::FetchedPage>& page) {
   StopTimeLimit();
   if (!page || !IsHtmlType(page->contentType))
     return;

@@ -40,7 +40,7 @@ class NewsPage {
   bool Loading() const { return timeLimit_.has_value(); }
 
  private:
-  void Loaded(std::optional<platform::FetchedPage> page);
+  void Loaded(const std::optional<platform::FetchedPage>& page);
   void StopTimeLimit();
 
   Services services_;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
 
 namespace tamsendor::update {
 
@@ -54,6 +53,26 @@ bool IsSha256(std::string_view text) {
 }
 
 }  // namespace
+
+std::optional<Refusal> RefusalOf(std::string_view address, std::string_view sha256, bool setup,
+                                 PlainHttp plainHttp) {
+  if (!IsUpdateAddress(address, plainHttp)) {
+    // Told apart so that the maker sees at once which slip it was: the same address over https
+    // would have been taken.
+    if (StartsWith(address, "http://") &&
+        IsUpdateAddress("https://" + std::string(address.substr(7)), plainHttp))
+      return Refusal::PlainHttp;
+    return Refusal::BadAddress;
+  }
+  const std::string name = FileNameOf(address);
+  if (name.empty())
+    return Refusal::BadAddress;
+  if (setup && !LowerText(name).ends_with(".exe"))
+    return Refusal::SetupNotAProgram;
+  if (!IsSha256(sha256))
+    return Refusal::NoChecksum;
+  return std::nullopt;
+}
 
 bool IsUpdateAddress(std::string_view address, PlainHttp plainHttp) {
   if (std::any_of(address.begin(), address.end(),
@@ -144,14 +163,12 @@ UpdateInfo ReadUpdateInfo(std::string_view text, PlainHttp plainHttp) {
   }
   for (const auto& [index, address] : addresses) {
     const auto hash = hashes.find(index);
-    const std::string name = FileNameOf(address);
     // The helper runs the first file as the setup program: Windows must take it for a program,
     // whatever else the server says of it.
     const bool setup = index == addresses.begin()->first;
-    if (!IsUpdateAddress(address, plainHttp) || name.empty() ||
-        (setup && !LowerText(name).ends_with(".exe")) || hash == hashes.end() ||
-        !IsSha256(hash->second)) {
-      ++info.rejected;
+    if (const std::optional<Refusal> refusal =
+            RefusalOf(address, hash == hashes.end() ? "" : hash->second, setup, plainHttp)) {
+      info.refused.push_back(*refusal);
       continue;
     }
     info.files.push_back({address, hash->second});

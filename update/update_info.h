@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,14 +18,22 @@ struct ReleaseFile {
   std::string sha256;
 };
 
+// Why a file the information lists is not taken.
+enum class Refusal {
+  PlainHttp,         // an address that would do over https, given over plain http
+  BadAddress,        // any other address that may not be fetched, or one without a file name
+  SetupNotAProgram,  // the first file, which runs as the setup program, is not an .exe
+  NoChecksum,        // no SHA-256 for it, or not 64 hex digits
+};
+
 // The update server's information file, as read: key=value lines, keys without regard to case.
 struct UpdateInfo {
   std::string version;  // "#version"
   // "#url", then "#url0", "#url1"... in that order, each with its "#sha256", "#sha2560"... Only
-  // entries with an acceptable address are listed; `rejected` counts the others (and a first
-  // file that is not an .exe).
+  // entries with an acceptable address and hash are listed; `refused` says why each other one
+  // was not, in the same order.
   std::vector<ReleaseFile> files;
-  int rejected = 0;
+  std::vector<Refusal> refused;
   std::string message;  // "#message", the text between { and } (which may span lines)
   std::string method;   // "#method"
 };
@@ -35,9 +44,14 @@ struct UpdateInfo {
 enum class PlainHttp { Refused, ToThisMachine };
 
 // Reads an information file; whatever it holds, the answer is a (possibly empty) UpdateInfo. The
-// first file is the setup program and must be an .exe; a first file of any other name counts as
-// rejected.
+// first file is the setup program and must be an .exe; a first file of any other name is
+// refused.
 UpdateInfo ReadUpdateInfo(std::string_view text, PlainHttp plainHttp);
+
+// Why a file at `address` with the hash text `sha256` (empty when none is given) is not taken, or
+// nothing when it is; `setup`: it is the release's first file, run as the setup program.
+std::optional<Refusal> RefusalOf(std::string_view address, std::string_view sha256, bool setup,
+                                 PlainHttp plainHttp);
 
 // Whether a release file may be fetched from `address`: https with a host, or, when `plainHttp`
 // allows it, plain http to this machine alone; no blanks or control characters anywhere.

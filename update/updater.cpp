@@ -1,5 +1,6 @@
 #include "update/updater.h"
 
+#include "update/check_messages.h"
 #include "update/sha256.h"
 #include "update/signed_info.h"
 #include "update/version_number.h"
@@ -9,7 +10,6 @@ namespace tamsendor::update {
 namespace {
 
 constexpr char kNoUpdate[] = "No update available.";
-constexpr char kNoConnection[] = "No internet connection.";
 constexpr char kAborted[] = "Update aborted.";
 constexpr char kNotSigned[] =
     "The update information is not signed by Korvalin. Nothing was downloaded.";
@@ -44,6 +44,7 @@ Updater::Updater(const UpdaterServices& services, const WizardControls& wizard,
 }
 
 Updater::~Updater() {
+  StopTimeLimit();
   s_.info.Cancel();
   s_.downloads.Cancel();
 }
@@ -53,14 +54,28 @@ void Updater::CheckNow() {
     return;
   busy_ = true;
   files_.clear();
-  s_.info.Fetch(infoAddress_, kInfoFileLimit, [this](std::optional<platform::FetchedPage> page) {
-    InfoArrived(std::move(page));
-  });
+  timeLimit_ = s_.clock.After(kInfoTimeLimitMs, [this] { InfoTimedOut(); });
+  s_.info.Fetch(infoAddress_, kInfoFileLimit,
+                [this](const platform::FetchResult& result) { InfoArrived(result); });
 }
 
-void Updater::InfoArrived(std::optional<platform::FetchedPage> page) {
+void Updater::InfoTimedOut() {
+  timeLimit_.reset();
+  s_.info.Cancel();
+  End(FetchTimeLimitMessage(kInfoTimeLimitMs));
+}
+
+void Updater::StopTimeLimit() {
+  if (timeLimit_)
+    s_.clock.Cancel(*timeLimit_);
+  timeLimit_.reset();
+}
+
+void Updater::InfoArrived(const platform::FetchResult& result) {
+  StopTimeLimit();
+  const std::optional<platform::FetchedPage>& page = result.page;
   if (!page) {
-    End(kNoConnection);
+    End(FetchFailureMessage(result));
     return;
   }
   // Checked before anything of the file is read, its version included: an unsigned file says
@@ -72,12 +87,16 @@ void Updater::InfoArrived(std::optional<platform::FetchedPage> page) {
     return;
   }
   const UpdateInfo info = ReadUpdateInfo(split->signedBytes, plainHttp_);
-  // A listing with a file that may not be fetched (plain http, no hash) offers nothing: a
-  // release is installed whole or not at all.
-  const bool newer = CompareVersions(info.version, VersionNumber_) > 0 && !info.files.empty() &&
-                     info.rejected == 0;
-  if (!newer) {
+  if (CompareVersions(info.version, VersionNumber_) <= 0 ||
+      (info.files.empty() && info.refused.empty())) {
     End(kNoUpdate);
+    return;
+  }
+  // A newer release with a file that may not be fetched (plain http, no hash) offers nothing: a
+  // release is installed whole or not at all. The maker's slip is named, so that it is not taken
+  // for having no newer release.
+  if (!info.refused.empty()) {
+    End(RefusalMessage(info.refused.front()));
     return;
   }
   // A release that says nothing of itself is still named.

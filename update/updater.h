@@ -19,6 +19,11 @@
 
 namespace tamsendor::update {
 
+// How long the information file may take as a whole. Longer than WinHTTP's own limit for
+// making a connection (15 s), so that a server that cannot be reached is told as such; a server
+// that trickles its answer is given up here.
+inline constexpr std::uint32_t kInfoTimeLimitMs = 30000;
+
 // The largest release file taken.
 inline constexpr std::uint64_t kReleaseFileLimit = 256ull * 1024 * 1024;
 
@@ -42,13 +47,13 @@ struct UpdaterServices {
 };
 
 // The check for a newer release, on request only. It fetches the information file in the
-// background, takes nothing from it unless the maker signed it, compares versions, asks the user
-// with the release's message, downloads every file of the release into a folder of its own with a
-// window that shows the progress and can cancel, checks each file's SHA-256 against the listing,
-// and hands the first file (our setup program) to `install`, which ends the program for the update
-// and restarts it. Every end shows exactly one message, and the check can be repeated at once; a
-// second click while one runs does nothing. Files downloaded are removed whenever nothing is
-// installed.
+// background within a time limit, takes nothing from it unless the maker signed it, compares
+// versions, asks the user with the release's message, downloads every file of the release into a
+// folder of its own with a window that shows the progress and can cancel, checks each file's
+// SHA-256 against the listing, and hands the first file (our setup program) to `install`, which
+// ends the program for the update and restarts it. Every end shows exactly one message, and the
+// check can be repeated at once; a second click while one runs does nothing. Files downloaded are
+// removed whenever nothing is installed.
 class Updater {
  public:
   // `install` gets the verified setup program's path and its SHA-256 (for the helper to check
@@ -74,7 +79,9 @@ class Updater {
   void RemoveDownloads();
 
  private:
-  void InfoArrived(std::optional<platform::FetchedPage> page);
+  void InfoArrived(const platform::FetchResult& result);
+  void InfoTimedOut();
+  void StopTimeLimit();
   void DownloadNext();
   void Progress(const platform::DownloadProgress& progress);
   void Downloaded(platform::DownloadEnd end);
@@ -94,6 +101,7 @@ class Updater {
   std::vector<ReleaseFile> files_;
   std::size_t current_ = 0;
   std::uint64_t startedMs_ = 0;
+  std::optional<platform::TimerId> timeLimit_;
 };
 
 }  // namespace tamsendor::update

@@ -46,6 +46,23 @@ const WinHttp& Http() {
   return http;
 }
 
+// What a WinHTTP error of sending (`sent` false) or of waiting for the answer says of the
+// connection. WinHTTP looks up the name and connects while it sends, so a time-out there is a
+// connection not made; one while waiting is a server that went silent.
+platform::FetchFailure FailureOf(DWORD error, bool sent) {
+  switch (error) {
+    case ERROR_WINHTTP_NAME_NOT_RESOLVED:
+    case ERROR_WINHTTP_CANNOT_CONNECT:
+      return platform::FetchFailure::NoConnection;
+    case ERROR_WINHTTP_TIMEOUT:
+      return sent ? platform::FetchFailure::Lost : platform::FetchFailure::NoConnection;
+    case ERROR_WINHTTP_CONNECTION_ERROR:
+      return platform::FetchFailure::Lost;
+    default:
+      return sent ? platform::FetchFailure::Lost : platform::FetchFailure::Failed;
+  }
+}
+
 }  // namespace
 
 void InternetHandleTraits::Close(Type handle) noexcept {
@@ -111,13 +128,22 @@ bool HttpGet::Send(const std::wstring& address, HttpRequestSlot& slot, bool dire
   }
   request_ = request;
   if (!Http().SendRequest(request, WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA, 0, 0,
-                          0) ||
-      !Http().ReceiveResponse(request, nullptr))
+                          0)) {
+    failure_ = FailureOf(GetLastError(), false);
     return false;
+  }
+  if (!Http().ReceiveResponse(request, nullptr)) {
+    failure_ = FailureOf(GetLastError(), true);
+    return false;
+  }
   DWORD size = sizeof(status_);
-  return Http().QueryHeaders(request, WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
-                             WINHTTP_HEADER_NAME_BY_INDEX, &status_, &size,
-                             WINHTTP_NO_HEADER_INDEX);
+  if (!Http().QueryHeaders(request, WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
+                           WINHTTP_HEADER_NAME_BY_INDEX, &status_, &size,
+                           WINHTTP_NO_HEADER_INDEX)) {
+    failure_ = platform::FetchFailure::Lost;
+    return false;
+  }
+  return true;
 }
 
 std::string HttpGet::ContentType() const {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/page_fetcher.h"
 #include "platform/win32/handles.h"
 
 namespace tamsendor::win32 {
@@ -43,6 +44,9 @@ class HttpGet {
   // Sends the request for `address` (http or https) and waits for the head of the answer; false
   // when none came or the slot was cancelled. `direct`: no proxy, else the system's.
   bool Send(const std::wstring& address, HttpRequestSlot& slot, bool direct);
+  // Why Send gave no answer: NoConnection when the server could not be reached at all, Lost
+  // when it was reached and then broke off or fell silent, Failed for anything else.
+  platform::FetchFailure Failure() const { return failure_; }
   DWORD Status() const { return status_; }
   std::string ContentType() const;
   // The announced length of the body; 0 when none was announced.
@@ -56,6 +60,7 @@ class HttpGet {
   InternetHandle connection_;
   HINTERNET request_ = nullptr;  // owned by the slot, which closes it
   DWORD status_ = 0;
+  platform::FetchFailure failure_ = platform::FetchFailure::Failed;
 };
 
 }  // namespace tamsendor::win32

@@ -20,30 +20,32 @@ struct Win32PageFetcher::Job : HttpRequestSlot {
 
 namespace {
 
-std::optional<platform::FetchedPage> Download(Win32PageFetcher::Job& job) {
+platform::FetchResult Download(Win32PageFetcher::Job& job) {
   HttpGet get;
-  if (!get.Send(job.address, job, job.direct) || get.Status() != HTTP_STATUS_OK)
-    return std::nullopt;
+  if (!get.Send(job.address, job, job.direct))
+    return {std::nullopt, get.Failure()};
+  if (get.Status() != HTTP_STATUS_OK)
+    return {std::nullopt, platform::FetchFailure::Status, get.Status()};
   platform::FetchedPage page;
   page.contentType = get.ContentType();
   std::vector<char> buffer(16 * 1024);
   while (page.body.size() < job.maxBytes) {
     const std::optional<DWORD> read = get.Read(buffer.data(), static_cast<DWORD>(buffer.size()));
     if (!read)
-      return std::nullopt;
+      return {std::nullopt, platform::FetchFailure::Lost, get.Status()};
     if (*read == 0)
       break;
     page.body.append(buffer.data(), *read);
   }
   if (page.body.size() > job.maxBytes)
     page.body.resize(job.maxBytes);
-  return page;
+  return {std::move(page)};
 }
 
 void FetchThread(const std::shared_ptr<Win32PageFetcher::Job>& job) {
-  std::optional<platform::FetchedPage> page = Download(*job);
+  platform::FetchResult result = Download(*job);
   job->CloseRequest();
-  PostDone(job, std::move(page));
+  PostDone(job, std::move(result));
 }
 
 }  // namespace
@@ -58,7 +60,7 @@ void Win32PageFetcher::Fetch(const std::string& address, std::size_t maxBytes, D
   job->direct = direct_;
   // No thread, no page: the caller hears of it as of any failed fetch, later, as always.
   if (!StartWorker(job, FetchThread))
-    PostDone(job, std::optional<platform::FetchedPage>());
+    PostDone(job, platform::FetchResult{});
   job_ = std::move(job);
 }
 

@@ -39,15 +39,27 @@ class FakePageFetcher : public platform::PageFetcher {
     done_ = nullptr;
   }
   bool Running() const { return static_cast<bool>(done_); }
-  // The running fetch ends with this page (or its failure); nothing happens when none runs.
+  // The running fetch ends with this page, or fails (nothing: no connection); nothing happens
+  // when none runs.
   void Finish(std::optional<platform::FetchedPage> page) {
-    if (auto done = std::move(done_)) {
-      done_ = nullptr;
-      done(std::move(page));
-    }
+    platform::FetchResult result{std::move(page)};
+    if (!result.page)
+      result.failure = platform::FetchFailure::NoConnection;
+    End(std::move(result));
+  }
+  // The running fetch fails as given.
+  void Fail(platform::FetchFailure failure, std::uint32_t status = 0) {
+    End({std::nullopt, failure, status});
   }
 
  private:
+  void End(platform::FetchResult result) {
+    if (auto done = std::move(done_)) {
+      done_ = nullptr;
+      done(std::move(result));
+    }
+  }
+
   Done done_;
 };
 

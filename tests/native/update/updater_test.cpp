@@ -95,49 +95,91 @@ struct Fixture {
   Updater updater;
 };
 
-TEST(UpdaterTest, TheOutcomesBeforeAnyDownload) {
+// Each end before a download says what happened: "No internet connection." only when there was
+// none, "No update available." only when no newer release is offered, and otherwise what the
+// server answered, how the fetch ended, or which slip of the listing kept a newer release out.
+TEST(UpdaterTest, EachOutcomeBeforeAnyDownloadSaysWhatHappened) {
+  using platform::FetchFailure;
+  enum Ending { kServed, kFailed, kSilent };
+  const std::string setupHash = Sha256Hex(kSetup);
   const struct {
     const char* what;
-    std::optional<std::string> info;  // nothing: the server cannot be reached
-    bool yes;
+    Ending ending;
+    std::string info;  // served, signed, with kServed
     const char* message;
+    FetchFailure failure = FetchFailure::Failed;  // with kFailed
+    std::uint32_t status = 0;
+    bool yes = true;
     PlainHttp plainHttp = PlainHttp::Refused;
   } cases[] = {
-      {"the same version",
-       "#version=1.2.0.0\r\n#url=https://u.example/s.exe\r\n#sha256=" + Sha256Hex(kSetup), true,
+      {"the same version", kServed,
+       "#version=1.2.0.0\r\n#url=https://u.example/s.exe\r\n#sha256=" + setupHash,
        "No update available."},
-      {"an older version", "#version=1.1.9.9\r\n", true, "No update available."},
-      {"no server", std::nullopt, true, "No internet connection."},
-      {"garbage", std::string("\x01\x02\xff garbage"), true, "No update available."},
-      {"a newer version without #url", "#version=1.10.0.0\r\n#message={New!}\r\n", true,
+      {"an older version", kServed, "#version=1.1.9.9\r\n", "No update available."},
+      {"garbage", kServed, "\x01\x02\xff garbage", "No update available."},
+      {"a newer version without #url", kServed, "#version=1.10.0.0\r\n#message={New!}\r\n",
        "No update available."},
-      {"a newer version over plain http",
-       "#version=1.10.0.0\r\n#url=http://u.example/s.exe\r\n#sha256=" + Sha256Hex(kSetup), true,
+      // Not newer: the listing's slip is no reason to speak of it.
+      {"the same version over plain http", kServed,
+       "#version=1.2.0.0\r\n#url=http://u.example/s.exe\r\n#sha256=" + setupHash,
        "No update available."},
-      {"a newer version over plain http to this machine, in the shipped program",
-       "#version=1.10.0.0\r\n#url=http://127.0.0.1:8080/s.exe\r\n#sha256=" + Sha256Hex(kSetup),
-       true, "No update available."},
-      {"a newer version whose setup program is no .exe",
-       "#version=1.10.0.0\r\n#url=https://u.example/setup.msi\r\n#sha256=" + Sha256Hex(kSetup),
-       true, "No update available."},
-      {"a newer version whose .exe is not the first file",
-       "#version=1.10.0.0\r\n#url=https://u.example/readme.txt\r\n#sha256=" + Sha256Hex(kReadme) +
-           "\r\n#url0=https://u.example/setup.exe\r\n#sha2560=" + Sha256Hex(kSetup),
-       true, "No update available."},
-      {"Later to a release over plain http to this machine, in the test build",
-       "#version=1.10.0.0\r\n#url=http://127.0.0.1:8080/s.exe\r\n#sha256=" + Sha256Hex(kSetup),
-       false, "Update aborted.", PlainHttp::ToThisMachine},
-      {"one of two files over plain http",
-       "#version=1.10.0.0\r\n#url=https://u.example/s.exe\r\n#sha256=" + Sha256Hex(kSetup) +
+
+      {"no network or no server", kFailed, "", "No internet connection.",
+       FetchFailure::NoConnection},
+      {"404", kFailed, "", "The update server answered 404.", FetchFailure::Status, 404},
+      {"403", kFailed, "", "The update server answered 403.", FetchFailure::Status, 403},
+      {"500", kFailed, "", "The update server answered 500.", FetchFailure::Status, 500},
+      {"503", kFailed, "", "The update server answered 503.", FetchFailure::Status, 503},
+      {"a connection broken off", kFailed, "",
+       "The connection to the update server was lost while fetching the update information.",
+       FetchFailure::Lost},
+      {"a fetch that cannot be made", kFailed, "", "The update information could not be fetched.",
+       FetchFailure::Failed},
+      {"a server too slow as a whole", kSilent, "",
+       "The update server did not send the update information within 30 seconds."},
+
+      {"a newer version without a hash", kServed,
+       "#version=1.10.0.0\r\n#url=https://u.example/s.exe\r\n",
+       "The update information lists a file without a checksum; nothing was downloaded."},
+      {"a newer version with a short hash", kServed,
+       "#version=1.10.0.0\r\n#url=https://u.example/s.exe\r\n#sha256=abc\r\n",
+       "The update information lists a file without a checksum; nothing was downloaded."},
+      {"the second of two files without a hash", kServed,
+       "#version=1.10.0.0\r\n#url=https://u.example/s.exe\r\n#sha256=" + setupHash +
+           "\r\n#url0=https://u.example/r.txt\r\n",
+       "The update information lists a file without a checksum; nothing was downloaded."},
+      {"a newer version over plain http", kServed,
+       "#version=1.10.0.0\r\n#url=http://u.example/s.exe\r\n#sha256=" + setupHash,
+       "The update information lists a file over plain http; nothing was downloaded."},
+      {"a newer version over plain http to this machine, in the shipped program", kServed,
+       "#version=1.10.0.0\r\n#url=http://127.0.0.1:8080/s.exe\r\n#sha256=" + setupHash,
+       "The update information lists a file over plain http; nothing was downloaded."},
+      {"one of two files over plain http", kServed,
+       "#version=1.10.0.0\r\n#url=https://u.example/s.exe\r\n#sha256=" + setupHash +
            "\r\n#url0=http://u.example/r.txt\r\n#sha2560=" + Sha256Hex(kReadme),
-       true, "No update available."},
-      {"Later",
-       "#version=1.10.0.0\r\n#url=https://u.example/s.exe\r\n#sha256=" + Sha256Hex(kSetup) +
+       "The update information lists a file over plain http; nothing was downloaded."},
+      {"a newer version at an address with a user name", kServed,
+       "#version=1.10.0.0\r\n#url=https://me@u.example/s.exe\r\n#sha256=" + setupHash,
+       "The update information lists a file at an address that cannot be used; nothing was "
+       "downloaded."},
+      {"a newer version whose setup program is no .exe", kServed,
+       "#version=1.10.0.0\r\n#url=https://u.example/setup.msi\r\n#sha256=" + setupHash,
+       "The update information does not list a setup program first; nothing was downloaded."},
+      {"a newer version whose .exe is not the first file", kServed,
+       "#version=1.10.0.0\r\n#url=https://u.example/readme.txt\r\n#sha256=" + Sha256Hex(kReadme) +
+           "\r\n#url0=https://u.example/setup.exe\r\n#sha2560=" + setupHash,
+       "The update information does not list a setup program first; nothing was downloaded."},
+
+      {"Later", kServed,
+       "#version=1.10.0.0\r\n#url=https://u.example/s.exe\r\n#sha256=" + setupHash +
            "\r\n#message={New!}",
-       false, "Update aborted."},
-      {"Later to a release without a message",
-       "#version=1.10.0.0\r\n#url=https://u.example/s.exe\r\n#sha256=" + Sha256Hex(kSetup), false,
-       "Update aborted."},
+       "Update aborted.", FetchFailure::Failed, 0, false},
+      {"Later to a release without a message", kServed,
+       "#version=1.10.0.0\r\n#url=https://u.example/s.exe\r\n#sha256=" + setupHash,
+       "Update aborted.", FetchFailure::Failed, 0, false},
+      {"Later to a release over plain http to this machine, in the test build", kServed,
+       "#version=1.10.0.0\r\n#url=http://127.0.0.1:8080/s.exe\r\n#sha256=" + setupHash,
+       "Update aborted.", FetchFailure::Failed, 0, false, PlainHttp::ToThisMachine},
   };
   for (const auto& c : cases) {
     Fixture f(c.plainHttp);
@@ -146,14 +188,24 @@ TEST(UpdaterTest, TheOutcomesBeforeAnyDownload) {
     ASSERT_EQ(f.fetcher.fetched, std::vector<std::string>{kInfoAddress}) << c.what;
     // The information file is read up to its limit only.
     EXPECT_EQ(f.fetcher.maxBytes, kInfoFileLimit);
-    f.fetcher.Finish(c.info ? std::optional<platform::FetchedPage>({"text/plain", Signed(*c.info)})
-                            : std::nullopt);
+    // Up to the last moment of the time limit, the fetch is waited for.
+    f.ui.AdvanceBy(kInfoTimeLimitMs - 1);
+    EXPECT_TRUE(f.fetcher.Running()) << c.what;
+    if (c.ending == kServed)
+      f.fetcher.Finish(platform::FetchedPage{"text/plain", Signed(c.info)});
+    else if (c.ending == kFailed)
+      f.fetcher.Fail(c.failure, c.status);
+    f.ui.AdvanceBy(1);
+    EXPECT_FALSE(f.fetcher.Running()) << c.what;
+    // An answer after the time limit, or a second one, changes nothing.
+    f.fetcher.Finish(std::nullopt);
     EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{c.message}) << c.what;
     for (const std::string& question : f.dialogs.questions)
       EXPECT_TRUE(question == "New!" || question == "Version 1.10.0.0 is available.") << question;
     EXPECT_TRUE(f.downloads.addresses.empty()) << c.what;
     EXPECT_FALSE(f.updater.Busy()) << c.what;
     EXPECT_FALSE(f.wizard.Visible()) << c.what;
+    EXPECT_EQ(f.ui.PendingTimers(), 0u) << c.what;
   }
 }
 

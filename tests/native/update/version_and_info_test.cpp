@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "update/sha256.h"
 #include "update/update_info.h"
@@ -52,42 +53,72 @@ TEST(UpdateInfoTest, KeysWithoutRegardToCaseNumberedFilesAndAMessageOverLines) {
   EXPECT_EQ(info.files[0].sha256, kHash1);
   EXPECT_EQ(info.files[1].address, "https://updates.example/readme.txt");
   EXPECT_EQ(info.files[1].sha256, kHash2);
-  EXPECT_EQ(info.rejected, 0);
+  EXPECT_TRUE(info.refused.empty());
   EXPECT_EQ(info.message, "A new release:\nfaster start-up.");
   EXPECT_EQ(info.method, "2");
 }
 
-TEST(UpdateInfoTest, AFileWithoutAnAcceptableAddressOrHashIsRejected) {
+TEST(UpdateInfoTest, AFileWithoutAnAcceptableAddressOrHashIsRefusedWithItsReason) {
+  using enum Refusal;
   const struct {
     const char* what;
     std::string text;
     std::size_t files;
-    int rejected;
+    std::vector<Refusal> refused;
   } cases[] = {
-      {"no hash", "#url=https://u.example/setup.exe\n", 0, 1},
-      {"a short hash", "#url=https://u.example/setup.exe\n#sha256=abc\n", 0, 1},
-      {"plain http", "#url=http://u.example/setup.exe\n#sha256=" + std::string(kHash1) + "\n", 0,
-       1},
+      {"no hash", "#url=https://u.example/setup.exe\n", 0, {NoChecksum}},
+      {"a short hash", "#url=https://u.example/setup.exe\n#sha256=abc\n", 0, {NoChecksum}},
+      {"plain http",
+       "#url=http://u.example/setup.exe\n#sha256=" + std::string(kHash1) + "\n",
+       0,
+       {PlainHttp}},
+      {"plain http in capitals",
+       "#url=HTTP://u.example/setup.exe\n#sha256=" + std::string(kHash1) + "\n",
+       0,
+       {PlainHttp}},
+      {"plain http with a user name",
+       "#url=http://me@u.example/setup.exe\n#sha256=" + std::string(kHash1) + "\n",
+       0,
+       {BadAddress}},
+      {"ftp",
+       "#url=ftp://u.example/setup.exe\n#sha256=" + std::string(kHash1) + "\n",
+       0,
+       {BadAddress}},
       {"upper-case hash",
        "#url=https://u.example/s.exe\n#sha256=BA7816BF8F01CFEA414140DE5DAE2223"
        "B00361A396177A9CB410FF61F20015AD\n",
-       1, 0},
-      {"a hash for another file", "#url=https://u.example/s.exe\n#sha2560=" + std::string(kHash1),
-       0, 1},
-      {"no file name", "#url=https://u.example/\n#sha256=" + std::string(kHash1), 0, 1},
+       1,
+       {}},
+      {"a hash for another file",
+       "#url=https://u.example/s.exe\n#sha2560=" + std::string(kHash1),
+       0,
+       {NoChecksum}},
+      {"no file name", "#url=https://u.example/\n#sha256=" + std::string(kHash1), 0, {BadAddress}},
       {"a setup program that is no .exe",
-       "#url=https://u.example/setup.zip\n#sha256=" + std::string(kHash1), 0, 1},
-      {"an .exe in upper case", "#url=https://u.example/SETUP.EXE\n#sha256=" + std::string(kHash1),
-       1, 0},
+       "#url=https://u.example/setup.zip\n#sha256=" + std::string(kHash1),
+       0,
+       {SetupNotAProgram}},
+      {"an .exe in upper case",
+       "#url=https://u.example/SETUP.EXE\n#sha256=" + std::string(kHash1),
+       1,
+       {}},
       {"an .exe named only in the query",
-       "#url=https://u.example/setup.zip?f=x.exe\n#sha256=" + std::string(kHash1), 0, 1},
-      {"a numbered key that is none", "#urlx=https://u.example/s.exe\n", 0, 0},
-      {"no files", "#version=9.9.9.9\n", 0, 0},
+       "#url=https://u.example/setup.zip?f=x.exe\n#sha256=" + std::string(kHash1),
+       0,
+       {SetupNotAProgram}},
+      {"the second file without a hash, the third over plain http",
+       "#url=https://u.example/s.exe\n#sha256=" + std::string(kHash1) +
+           "\n#url0=https://u.example/r.txt\n#url1=http://u.example/n.txt\n#sha2561=" +
+           std::string(kHash2),
+       1,
+       {NoChecksum, PlainHttp}},
+      {"a numbered key that is none", "#urlx=https://u.example/s.exe\n", 0, {}},
+      {"no files", "#version=9.9.9.9\n", 0, {}},
   };
   for (const auto& c : cases) {
     const UpdateInfo info = ReadUpdateInfo(c.text, PlainHttp::Refused);
     EXPECT_EQ(info.files.size(), c.files) << c.what;
-    EXPECT_EQ(info.rejected, c.rejected) << c.what;
+    EXPECT_EQ(info.refused, c.refused) << c.what;
   }
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # "Check for newer version" of the test build against an update server of the test's own on
 # 127.0.0.1, whose information files are signed with the test build's key: the same version, no
-# server, a newer release whose information file was changed after signing (nothing is
+# information file (404), no server, a newer release listed over plain http to another host, a
+# newer release whose information file was changed after signing (nothing is
 # downloaded), a newer release declined ("Later"), one whose download does not match its SHA-256,
 # one installed: the helper runs our setup program silently once the program has ended, and the
 # program comes back with /afterupgrade; and one whose setup program fails, which the program
@@ -75,9 +76,9 @@ answer() {
   wait_for 10 eval '[ "$(message_box)" != "$question" ]' || fail "the question did not close"
 }
 sign() { bash "$root/scripts/sign-update-info.sh" "$served/tamsendor.inf" "$key" || fail "signing"; }
-offer() { # offer HASH: a signed release 99.0.0.0 whose setup.exe should have HASH
-  printf '#version=99.0.0.0\r\n#url=http://127.0.0.1:%s/setup.exe\r\n#sha256=%s\r\n#message={Version 99.0.0.0 is out.}\r\n' \
-    "$port" "$1" >"$served/tamsendor.inf"
+offer() { # offer HASH [HOST]: a signed release 99.0.0.0 whose setup.exe should have HASH
+  printf '#version=99.0.0.0\r\n#url=http://%s/setup.exe\r\n#sha256=%s\r\n#message={Version 99.0.0.0 is out.}\r\n' \
+    "${2:-127.0.0.1:$port}" "$1" >"$served/tamsendor.inf"
   sign
 }
 
@@ -86,6 +87,12 @@ printf '#version=%s\r\n#url=http://127.0.0.1:%s/setup.exe\r\n#sha256=%s\r\n' "$v
 sign
 click_update
 expect_message "No update available."
+
+# The server answers, but not with the information file: said as such, not as no connection.
+mv "$served/tamsendor.inf" "$served/elsewhere.inf"
+click_update
+expect_message "The update server answered 404."
+mv "$served/elsewhere.inf" "$served/tamsendor.inf"
 
 stop_serving
 click_update
@@ -99,6 +106,12 @@ sed -i 's/^#version=99/#version=98/' "$served/tamsendor.inf"
 click_update
 expect_message "The update information is not signed by Korvalin. Nothing was downloaded."
 ! grep -q 'GET /setup.exe' "$requests" || fail "the setup program was fetched for an unsigned file"
+
+# A newer release listed over plain http to another host: the slip is named, nothing is fetched.
+offer "$(sha256 "$served/setup.exe")" updates.example
+click_update
+expect_message "The update information lists a file over plain http; nothing was downloaded."
+! grep -q 'GET /setup.exe' "$requests" || fail "the setup program was fetched over plain http"
 
 offer "$(sha256 "$served/setup.exe")"
 click_update
