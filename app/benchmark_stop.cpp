@@ -3,26 +3,31 @@
 namespace tamsendor::app {
 
 void BenchmarkStop::StopButtonClick() {
-  if (sequencer_.Running())
+  if (Underway())
     AskAndStop();
 }
 
 bool BenchmarkStop::MayClose() {
-  if (!sequencer_.Running())
+  if (!Underway())
     return true;
   if (mainWindow_.SessionEnding()) {
-    endBenchmark_(bench::BenchmarkEnd::SessionEnded);
+    End(bench::BenchmarkEnd::SessionEnded);
     return true;
   }
   return AskAndStop();
+}
+
+void BenchmarkStop::End(bench::BenchmarkEnd how) {
+  directx_.Cancel();
+  endBenchmark_(how);
 }
 
 bool BenchmarkStop::AskAndStop() {
   if (!dialogs_.ConfirmDestructive("Stop the benchmark? The runs done so far are discarded."))
     return false;
   // The benchmark may have ended while the question was up: then there is nothing to stop.
-  if (sequencer_.Running())
-    endBenchmark_(bench::BenchmarkEnd::Stopped);
+  if (Underway())
+    End(bench::BenchmarkEnd::Stopped);
   return true;
 }
 

@@ -5,21 +5,24 @@
 #include "bench/benchmark_end.h"
 #include "bench/run_sequencer.h"
 #include "platform/dialogs.h"
+#include "sysinfo/directx_facts.h"
 #include "ui/form.h"
 
 namespace tamsendor::app {
 
 // The user's way to end a benchmark before its end: asked first, then the benchmark ends as
 // stopped (the game ends, the game's files go back as at the end of a benchmark, and nothing is
-// saved).
+// saved). The DirectX diagnosis before the first launch is part of the benchmark: it can be
+// stopped too, and a close during it asks the same question.
 class BenchmarkStop {
  public:
   BenchmarkStop(ui::Form& mainWindow, platform::Dialogs& dialogs,
-                const bench::RunSequencer& sequencer,
+                const bench::RunSequencer& sequencer, sysinfo::DirectXInformation& directx,
                 std::function<void(bench::BenchmarkEnd)> endBenchmark)
       : mainWindow_(mainWindow),
         dialogs_(dialogs),
         sequencer_(sequencer),
+        directx_(directx),
         endBenchmark_(std::move(endBenchmark)) {}
 
   // Asks first; No leaves the benchmark running.
@@ -32,10 +35,14 @@ class BenchmarkStop {
  private:
   // Asks, and stops on Yes; false on No.
   bool AskAndStop();
+  bool Underway() const { return sequencer_.Running() || directx_.Diagnosing(); }
+  // Ends the benchmark as `how`, the diagnosis first if it is still going.
+  void End(bench::BenchmarkEnd how);
 
   ui::Form& mainWindow_;
   platform::Dialogs& dialogs_;
   const bench::RunSequencer& sequencer_;
+  sysinfo::DirectXInformation& directx_;
   std::function<void(bench::BenchmarkEnd)> endBenchmark_;
 };
 

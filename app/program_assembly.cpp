@@ -68,7 +68,7 @@ ProgramAssembly::ProgramAssembly(ui::Application& application, MainWindowModels&
                 services.dialogs, services.folders},
                c_.ResEdit, folders_),
       links_(services.files, services.dialogs, services.opener, folders_),
-      stop_(c_.MainWindow, services.dialogs, sequencer_,
+      stop_(c_.MainWindow, services.dialogs, sequencer_, directx_,
             [this](bench::BenchmarkEnd how) { EndBenchmark(how); }),
       splash_(application, services.timers) {
   Connect();

@@ -42,6 +42,13 @@ void ProcessRunner::Run() {
   });
 }
 
+void ProcessRunner::End() {
+  if (!waiting_)
+    return;
+  waiting_->End();
+  waiting_.reset();
+}
+
 std::string QuoteProgram(const std::string& commandLine, const std::string& program) {
   if (program.find_first_of(" \t") == std::string::npos)
     return commandLine;

@@ -39,6 +39,8 @@ class ProcessRunner {
 
   // True from a waiting Run until its notice has been handled.
   bool IsWaiting() const { return waiting_ != nullptr; }
+  // Ends the process a waiting Run started, and stops waiting: no notice follows.
+  void End();
 
  private:
   platform::ProcessLauncher& launcher_;

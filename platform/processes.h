@@ -42,6 +42,9 @@ class StartedProcess {
   // with its exit code. Destroying this object stops the wait without calling onExit, so closing
   // the program never waits for a hung game.
   virtual void NotifyOnExit(std::function<void(std::uint32_t exitCode)> onExit) = 0;
+
+  // Ends the program at once, as Task Manager's End task does: for a tool of ours that has hung.
+  virtual void End() = 0;
 };
 
 class ProcessLauncher {

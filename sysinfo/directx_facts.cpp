@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/event_trail.h"
 #include "core/product_key.h"
 #include "core/stored_values.h"
 #include "sysinfo/dxdiag_report.h"
@@ -27,8 +28,27 @@ void Fill(std::string& fact, const std::string& given, bool blankFirst) {
 }  // namespace
 
 DirectXInformation::~DirectXInformation() {
+  CancelTimers();
+}
+
+void DirectXInformation::CancelTimers() {
   if (pending_)
     s_.timers.Cancel(*pending_);
+  pending_.reset();
+  if (toolLimit_)
+    s_.timers.Cancel(*toolLimit_);
+  toolLimit_.reset();
+}
+
+void DirectXInformation::Cancel() {
+  if (!diagnosing_)
+    return;
+  CancelTimers();
+  dxrun_.End();
+  diagnosing_ = false;
+  AdvCircularProgress1_.SetEnabled(false);
+  AdvCircularProgress1_.SetVisible(false);
+  core::ProgramTrail().Add("DirectX diagnosis cancelled");
 }
 
 bool DirectXInformation::TakeCachedFacts() {
@@ -63,6 +83,12 @@ void DirectXInformation::RunDxDiag() {
       dxrun_.CurrentDirectory = system;
       try {
         dxrun_.Run();
+        toolLimit_ = s_.timers.After(kToolLimitMs, [this] {
+          toolLimit_.reset();
+          core::ProgramTrail().Add("the DirectX diagnostic tool did not end in time: ended");
+          dxrun_.End();
+          ReadReportSoon();
+        });
         return;
       } catch (const platform::OsError&) {
         // As if the tool were missing.
@@ -79,6 +105,13 @@ void DirectXInformation::RunDxDiag() {
 }
 
 void DirectXInformation::dxrunTerminate() {
+  if (toolLimit_)
+    s_.timers.Cancel(*toolLimit_);
+  toolLimit_.reset();
+  ReadReportSoon();
+}
+
+void DirectXInformation::ReadReportSoon() {
   // One reading per diagnosis, whatever notices come.
   if (!diagnosing_ || pending_)
     return;

@@ -34,6 +34,9 @@ struct DiagnosisServices {
 class DirectXInformation {
  public:
   static constexpr std::uint32_t kAfterToolMs = 1000;
+  // The tool takes seconds, a minute on a slow machine; one that has run this long has hung
+  // (seen with broken drivers), and is ended: the provider answers instead.
+  static constexpr std::uint32_t kToolLimitMs = 120000;
 
   DirectXInformation(const DiagnosisServices& services, ui::BusyIndicator& AdvCircularProgress1,
                      core::ProcessRunner& dxrun, std::function<void()> StartBenchmark)
@@ -54,6 +57,11 @@ class DirectXInformation {
   void RunDxDiag();
   // `dxrun`'s end notice: the report is read a second later, when the tool has let go of it.
   void dxrunTerminate();
+  // From RunDxDiag until the facts are known.
+  bool Diagnosing() const { return diagnosing_; }
+  // The user stopped the benchmark before it started: the tool is ended, and StartBenchmark is
+  // not called.
+  void Cancel();
 
   const DirectXFacts& Facts() const { return facts_; }
   // Where the tool writes its report.
@@ -61,6 +69,9 @@ class DirectXInformation {
 
  private:
   void ReadReport();
+  // The tool's end, noticed or forced: the report is read a second later.
+  void ReadReportSoon();
+  void CancelTimers();
   // Fills what `facts` lacks ("indeterminable") from the provider.
   void AskProvider(DirectXFacts& facts);
   void Finish();
@@ -72,6 +83,7 @@ class DirectXInformation {
   DirectXFacts facts_;
   bool diagnosing_ = false;
   std::optional<platform::TimerId> pending_;
+  std::optional<platform::TimerId> toolLimit_;
 };
 
 }  // namespace tamsendor::sysinfo

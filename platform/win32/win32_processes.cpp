@@ -34,6 +34,8 @@ class Win32StartedProcess : public platform::StartedProcess {
 
   void WaitUntilReady() override { WaitForInputIdle(process_.get(), INFINITE); }
 
+  void End() override { TerminateProcess(process_.get(), 1); }
+
   void NotifyOnExit(std::function<void(std::uint32_t)> onExit) override {
     waiter_ = std::thread([this, onExit = std::move(onExit)]() mutable {
       SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);

@@ -12,6 +12,7 @@ class FakeStartedProcess : public platform::StartedProcess {
   void NotifyOnExit(std::function<void(std::uint32_t)> onExit) override {
     record_->onExit = std::move(onExit);
   }
+  void End() override { record_->endedByCaller = true; }
 
  private:
   FakeProcessLauncher& launcher_;

@@ -31,12 +31,15 @@ class FakeProcessLauncher : public platform::ProcessLauncher {
   int readyWaits() const { return readyWaits_; }
   // Ends the n-th started process (0-based); its notice is posted if someone still waits.
   void EndProcess(std::size_t index, std::uint32_t exitCode);
+  // Whether the program ended the n-th started process itself.
+  bool EndedByCaller(std::size_t index) const { return records_.at(index)->endedByCaller; }
 
  private:
   struct Record {
     std::function<void(std::uint32_t)> onExit;
     bool alive = true;  // the StartedProcess object still exists
     bool ended = false;
+    bool endedByCaller = false;  // End() was called
   };
   friend class FakeStartedProcess;
 

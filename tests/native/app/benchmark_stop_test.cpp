@@ -163,5 +163,35 @@ TEST(BenchmarkStopTest, WithoutABenchmarkStopAsksNothing) {
   EXPECT_TRUE(m.services.dialogs.questions.empty());
 }
 
+// The DirectX diagnosis before the first launch is part of the benchmark: Stop asks and ends it,
+// and so does a close; the tool is ended, no game is launched and the game's files stay as they
+// were.
+TEST(BenchmarkStopTest, StopOrCloseDuringTheDiagnosisEndsTheToolAndLaunchesNothing) {
+  for (const bool byClose : {false, true}) {
+    InstalledMachine m;
+    m.services.files.AddFile(m.services.folders.system + "\\dxdiag.exe", "a tool that hangs");
+    m.Start();
+    RunFor(m, 5000);
+    ASSERT_EQ(m.services.launcher.starts().size(), 1u) << "the diagnostic tool runs";
+    m.services.dialogs.answers = {true};
+    if (byClose)
+      m.form->Form().Close();
+    else
+      m.Control<ui::Button>("StopButton").HandleClick();
+    m.services.ui.AdvanceBy(200000);
+    EXPECT_EQ(m.services.dialogs.questions,
+              std::vector<std::string>{"Stop the benchmark? The runs done so far are discarded."})
+        << byClose;
+    EXPECT_TRUE(m.services.launcher.EndedByCaller(0)) << byClose;
+    EXPECT_EQ(m.services.launcher.starts().size(), 1u) << "no game was launched; " << byClose;
+    EXPECT_EQ(Read(m, InstalledMachine::Cfg("autoexec.cfg")), InstalledMachine::kUsersAutoexec);
+    if (!byClose) {
+      EXPECT_TRUE(m.Control<ui::PictureButton>("BenchButton").Enabled());
+      EXPECT_FALSE(m.Control<ui::Panel>("Panel2").Visible());
+      EXPECT_EQ(m.Control<ui::Label>("StatusInfo").Caption(), "Benchmark stopped.");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tamsendor::app

@@ -191,5 +191,33 @@ TEST(DirectXInformationTest, ASecondEndNoticeStartsNoSecondBenchmark) {
   EXPECT_EQ(m.benchmarkStarts, 1);
 }
 
+// A tool that never ends is ended after its time limit; what it wrote is read, the provider
+// answers for the rest, and the benchmark starts once. A cancel ends the tool, and nothing starts.
+TEST(DirectXInformationTest, AToolThatHangsIsEndedAfterItsLimitAndACancelStartsNothing) {
+  for (const bool cancelled : {false, true}) {
+    Machine m;
+    m.provider.devices = {"Provider Card", "512 MB", "7.1", "Provider Sound"};
+    m.written = kSoundOnly;
+    m.launcher.onStart = [&m](std::size_t, const platform::ProcessStart&) {
+      m.files.AddFile(kReport, m.written);  // and it never ends
+    };
+    m.information.RunDxDiag();
+    m.ui.AdvanceBy(60000);
+    EXPECT_TRUE(m.information.Diagnosing());
+    if (cancelled)
+      m.information.Cancel();
+    m.ui.RunUntilIdle();
+    EXPECT_TRUE(m.launcher.EndedByCaller(0)) << cancelled;
+    EXPECT_FALSE(m.information.Diagnosing()) << cancelled;
+    EXPECT_FALSE(m.busy.Visible()) << cancelled;
+    EXPECT_EQ(m.benchmarkStarts, cancelled ? 0 : 1) << cancelled;
+    if (!cancelled) {
+      EXPECT_EQ(m.startedAtMs, DirectXInformation::kToolLimitMs + DirectXInformation::kAfterToolMs);
+      ExpectFacts(m.information.Facts(), {" Provider Card", " 512 MB", " 7.1", "Wine Audio"},
+                  "hung tool");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tamsendor::sysinfo
