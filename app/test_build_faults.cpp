@@ -1,8 +1,12 @@
 #include "app/test_build_faults.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <stdexcept>
+#include <thread>
 
 namespace tamsendor::app {
 
@@ -24,6 +28,14 @@ std::uintptr_t StackLimit() {
   std::uintptr_t limit = 0;
   asm volatile("movq %%gs:0x10, %0" : "=r"(limit));
   return limit;
+}
+
+// The system's id of the calling thread (the thread block's client id, at gs:0x48 on x64), as
+// the minidump names the thread: the test tells by it which thread the dump says crashed.
+std::uint32_t CurrentThreadId() {
+  std::uint64_t id = 0;
+  asm volatile("movq %%gs:0x48, %0" : "=r"(id));
+  return static_cast<std::uint32_t>(id);
 }
 
 // Never set: the recursion below may end as far as the compiler knows. Were it provably endless,
@@ -60,6 +72,27 @@ void WatchForGame(platform::Timers& timers, const core::EventTrail& trail, int p
   });
 }
 
+// Set once the user-interface thread has beaten a few times: the worker faults while it beats.
+std::atomic<bool> gBeating{false};
+
+[[noreturn]] void BeatForever(platform::FileSystem& files, const std::string& heartbeatFile) {
+  const std::string thread = "ui-thread " + std::to_string(CurrentThreadId());
+  for (unsigned beat = 1;; ++beat) {
+    files.WriteBytes(heartbeatFile, thread + " beat " + std::to_string(beat) + "\n");
+    if (beat == 10)
+      gBeating = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+void FaultOnWorkerThread() {
+  std::thread([] {
+    while (!gBeating)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    WriteThroughNullPointer();
+  }).detach();
+}
+
 }  // namespace
 
 TestFault TestFaultNamed(std::string_view name) {
@@ -71,10 +104,15 @@ TestFault TestFaultNamed(std::string_view name) {
     return TestFault::Terminate;
   if (name == "stack-overflow")
     return TestFault::StackOverflow;
+  if (name == "worker-thread-fault")
+    return TestFault::WorkerThreadFault;
+  if (name == "abort")
+    return TestFault::Abort;
   return TestFault::None;
 }
 
-void ArmTestFault(TestFault fault, platform::Timers& timers, const core::EventTrail& trail) {
+void ArmTestFault(TestFault fault, platform::Timers& timers, const core::EventTrail& trail,
+                  platform::FileSystem& files, const std::string& heartbeatFile) {
   switch (fault) {
     case TestFault::None:
       break;
@@ -90,6 +128,15 @@ void ArmTestFault(TestFault fault, platform::Timers& timers, const core::EventTr
       break;
     case TestFault::StackOverflow:
       timers.After(7000, [] { OverflowStack(0); });
+      break;
+    case TestFault::WorkerThreadFault:
+      timers.After(7000, [&files, heartbeatFile] {
+        FaultOnWorkerThread();
+        BeatForever(files, heartbeatFile);
+      });
+      break;
+    case TestFault::Abort:
+      timers.After(7000, [] { std::abort(); });
       break;
   }
 }
