@@ -85,8 +85,10 @@ std::atomic<bool> gBeating{false};
   }
 }
 
-void FaultOnWorkerThread() {
-  std::thread([] {
+// The worker says which thread it is beside the heartbeat, for the test to find in the dump.
+void FaultOnWorkerThread(platform::FileSystem& files, const std::string& heartbeatFile) {
+  std::thread([&files, workerFile = heartbeatFile + ".worker"] {
+    files.WriteBytes(workerFile, "worker-thread " + std::to_string(CurrentThreadId()) + "\n");
     while (!gBeating)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     WriteThroughNullPointer();
@@ -131,7 +133,7 @@ void ArmTestFault(TestFault fault, platform::Timers& timers, const core::EventTr
       break;
     case TestFault::WorkerThreadFault:
       timers.After(7000, [&files, heartbeatFile] {
-        FaultOnWorkerThread();
+        FaultOnWorkerThread(files, heartbeatFile);
         BeatForever(files, heartbeatFile);
       });
       break;

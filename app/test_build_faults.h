@@ -27,7 +27,8 @@ TestFault TestFaultNamed(std::string_view name);
 // Sets the fault off when its moment comes: the null write two seconds into a benchmark's first
 // run, the others a second after the main window showed. For the worker thread's fault the
 // user-interface thread writes its thread id and a count of beats to `heartbeatFile` over and
-// over, from before the fault on: the file stops changing only when the thread is stopped.
+// over, from before the fault on: the file stops changing only when the thread is stopped. The
+// worker writes its own thread id to `heartbeatFile` + ".worker".
 void ArmTestFault(TestFault fault, platform::Timers& timers, const core::EventTrail& trail,
                   platform::FileSystem& files, const std::string& heartbeatFile);
 

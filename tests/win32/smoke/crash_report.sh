@@ -51,7 +51,7 @@ if [ "$mode" = null-write-during-game ]; then
   printf 'play_ms=60000\r\n' >"$game/ep2/standin-hl2.ini"
 fi
 heartbeat="$WINEPREFIX/drive_c/tamsendor-heartbeat.txt"
-rm -f "$heartbeat"
+rm -f "$heartbeat" "$heartbeat.worker"
 start_test_build "$bin" 10 TAMSENDOR_TEST_FAULT="$mode" \
   TAMSENDOR_TEST_HEARTBEAT='C:\tamsendor-heartbeat.txt' || fail "no test build"
 wait_for 60 main_window >/dev/null || fail "no main window"
@@ -108,11 +108,13 @@ worker-thread-fault)
     fail "the user-interface thread ran on while the dialog showed: '$beat', then '$later'"
   echo "heartbeat stopped at: $beat"
   ui_thread=$(sed -n 's/^ui-thread \([0-9]*\) .*/\1/p' <<<"$beat")
+  worker=$(sed -n 's/^worker-thread \([0-9]*\).*/\1/p' "$heartbeat.worker" 2>/dev/null)
+  [ -n "$worker" ] || fail "the worker thread did not say which it is"
   read -r crashed code < <(minidump_exception "$folder/crash.dmp")
   [ "$code" = 3221225477 ] || fail "the minidump's exception is $code, not an access violation"
-  [ -n "$crashed" ] && [ "$crashed" != "$ui_thread" ] ||
-    fail "the minidump names thread '$crashed' as crashed, not the worker (the UI thread is $ui_thread)"
-  echo "minidump: thread $crashed crashed, the user-interface thread is $ui_thread"
+  [ "$crashed" = "$worker" ] ||
+    fail "the minidump names thread '$crashed' as crashed, not the worker $worker (the UI thread is $ui_thread)"
+  echo "minidump: thread $crashed (the worker) crashed; the user-interface thread is $ui_thread"
   ;;
 abort)
   grep -q $'^Fault: abort (SIGABRT)\r$' "$report" || fail "the report does not name abort"
