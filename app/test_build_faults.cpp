@@ -1,5 +1,7 @@
 #include "app/test_build_faults.h"
 
+#include <assert.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -138,7 +140,9 @@ void ArmTestFault(TestFault fault, platform::Timers& timers, const core::EventTr
       });
       break;
     case TestFault::Abort:
-      timers.After(7000, [] { std::abort(); });
+      // As a library's assert() fails in a build with assertions: the C runtime's report of the
+      // assertion, then abort().
+      timers.After(7000, [] { _wassert(L"a fault on purpose", _CRT_WIDE(__FILE__), __LINE__); });
       break;
   }
 }

@@ -17,7 +17,7 @@ enum class TestFault {
   Terminate,            // std::terminate
   StackOverflow,        // a recursion without end
   WorkerThreadFault,    // a write through a null pointer on a worker thread, the UI thread busy
-  Abort,                // abort()
+  Abort,                // a failed assertion: the C runtime's abort()
 };
 
 // "null-write-during-game", "timer-exception", "terminate", "stack-overflow",

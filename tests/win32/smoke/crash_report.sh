@@ -6,7 +6,8 @@
 #   stack-overflow:         a recursion without end;
 #   worker-thread-fault:    a write through a null pointer on a worker thread while the
 #                           user-interface thread writes a heartbeat file over and over;
-#   abort:                  abort(), whose C runtime would show a message box of its own and end.
+#   abort:                  a failed assertion of the C runtime, which shows a message box of its
+#                           own and then abort()s.
 # Each time the crash dialog comes, the report folder holds a minidump and a text report that
 # names the fault and the test build's module, the user's autoexec.cfg is back byte for byte
 # before the dialog is closed, and the process ends after "Close". After the worker thread's
