@@ -247,7 +247,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
 #ifdef TAMSENDOR_TEST_BUILD
   app::ArmTestFault(app::TestFaultNamed(TestSetting(L"TAMSENDOR_TEST_FAULT")), uiThread,
-                    core::ProgramTrail());
+                    core::ProgramTrail(), files, TestSetting(L"TAMSENDOR_TEST_HEARTBEAT"));
 #endif
 
   MSG message;

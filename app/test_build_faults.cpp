@@ -1,8 +1,14 @@
 #include "app/test_build_faults.h"
 
+#include <assert.h>
+
+#include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <stdexcept>
+#include <thread>
 
 namespace tamsendor::app {
 
@@ -24,6 +30,14 @@ std::uintptr_t StackLimit() {
   std::uintptr_t limit = 0;
   asm volatile("movq %%gs:0x10, %0" : "=r"(limit));
   return limit;
+}
+
+// The system's id of the calling thread (the thread block's client id, at gs:0x48 on x64), as
+// the minidump names the thread: the test tells by it which thread the dump says crashed.
+std::uint32_t CurrentThreadId() {
+  std::uint64_t id = 0;
+  asm volatile("movq %%gs:0x48, %0" : "=r"(id));
+  return static_cast<std::uint32_t>(id);
 }
 
 // Never set: the recursion below may end as far as the compiler knows. Were it provably endless,
@@ -60,6 +74,29 @@ void WatchForGame(platform::Timers& timers, const core::EventTrail& trail, int p
   });
 }
 
+// Set once the user-interface thread has beaten a few times: the worker faults while it beats.
+std::atomic<bool> gBeating{false};
+
+[[noreturn]] void BeatForever(platform::FileSystem& files, const std::string& heartbeatFile) {
+  const std::string thread = "ui-thread " + std::to_string(CurrentThreadId());
+  for (unsigned beat = 1;; ++beat) {
+    files.WriteBytes(heartbeatFile, thread + " beat " + std::to_string(beat) + "\n");
+    if (beat == 10)
+      gBeating = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+// The worker says which thread it is beside the heartbeat, for the test to find in the dump.
+void FaultOnWorkerThread(platform::FileSystem& files, const std::string& heartbeatFile) {
+  std::thread([&files, workerFile = heartbeatFile + ".worker"] {
+    files.WriteBytes(workerFile, "worker-thread " + std::to_string(CurrentThreadId()) + "\n");
+    while (!gBeating)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    WriteThroughNullPointer();
+  }).detach();
+}
+
 }  // namespace
 
 TestFault TestFaultNamed(std::string_view name) {
@@ -71,10 +108,15 @@ TestFault TestFaultNamed(std::string_view name) {
     return TestFault::Terminate;
   if (name == "stack-overflow")
     return TestFault::StackOverflow;
+  if (name == "worker-thread-fault")
+    return TestFault::WorkerThreadFault;
+  if (name == "abort")
+    return TestFault::Abort;
   return TestFault::None;
 }
 
-void ArmTestFault(TestFault fault, platform::Timers& timers, const core::EventTrail& trail) {
+void ArmTestFault(TestFault fault, platform::Timers& timers, const core::EventTrail& trail,
+                  platform::FileSystem& files, const std::string& heartbeatFile) {
   switch (fault) {
     case TestFault::None:
       break;
@@ -90,6 +132,17 @@ void ArmTestFault(TestFault fault, platform::Timers& timers, const core::EventTr
       break;
     case TestFault::StackOverflow:
       timers.After(7000, [] { OverflowStack(0); });
+      break;
+    case TestFault::WorkerThreadFault:
+      timers.After(7000, [&files, heartbeatFile] {
+        FaultOnWorkerThread(files, heartbeatFile);
+        BeatForever(files, heartbeatFile);
+      });
+      break;
+    case TestFault::Abort:
+      // As a library's assert() fails in a build with assertions: the C runtime's report of the
+      // assertion, then abort().
+      timers.After(7000, [] { _wassert(L"a fault on purpose", _CRT_WIDE(__FILE__), __LINE__); });
       break;
   }
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/event_trail.h"
+#include "platform/file_system.h"
 #include "platform/ui_thread.h"
 
 namespace tamsendor::app {
@@ -14,14 +16,20 @@ enum class TestFault {
   TimerException,       // a C++ exception out of a timer's handler
   Terminate,            // std::terminate
   StackOverflow,        // a recursion without end
+  WorkerThreadFault,    // a write through a null pointer on a worker thread, the UI thread busy
+  Abort,                // a failed assertion: the C runtime's abort()
 };
 
-// "null-write-during-game", "timer-exception", "terminate", "stack-overflow"; anything else is
-// None.
+// "null-write-during-game", "timer-exception", "terminate", "stack-overflow",
+// "worker-thread-fault", "abort"; anything else is None.
 TestFault TestFaultNamed(std::string_view name);
 
 // Sets the fault off when its moment comes: the null write two seconds into a benchmark's first
-// run, the others a second after the main window showed.
-void ArmTestFault(TestFault fault, platform::Timers& timers, const core::EventTrail& trail);
+// run, the others a second after the main window showed. For the worker thread's fault the
+// user-interface thread writes its thread id and a count of beats to `heartbeatFile` over and
+// over, from before the fault on: the file stops changing only when the thread is stopped. The
+// worker writes its own thread id to `heartbeatFile` + ".worker".
+void ArmTestFault(TestFault fault, platform::Timers& timers, const core::EventTrail& trail,
+                  platform::FileSystem& files, const std::string& heartbeatFile);
 
 }  // namespace tamsendor::app

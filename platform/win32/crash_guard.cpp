@@ -4,6 +4,7 @@
 #include <dbghelp.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -12,6 +13,7 @@
 #include "platform/win32/handles.h"
 #include "platform/win32/system_library.h"
 #include "platform/win32/text.h"
+#include "platform/win32/thread_stopper.h"
 
 namespace tamsendor::win32 {
 
@@ -32,6 +34,8 @@ struct CrashState {
   EXCEPTION_POINTERS ownPointers{};
   const char* what = nullptr;  // for those crashes
   char whatBuffer[512] = {};
+  ThreadStopper* stopper = nullptr;
+  decltype(MiniDumpWriteDump)* writeDump = nullptr;
 };
 
 CrashState& State() {
@@ -121,6 +125,13 @@ std::vector<platform::CodeLocation> StackOf(const CONTEXT& start) {
 DWORD WINAPI CrashThread(void*) {
   CrashState& state = State();
   WaitForSingleObject(state.request, INFINITE);
+  // The minidump writer is loaded when a crash happens (the program needs it for nothing else),
+  // and before the other threads stop: one of them might hold the loader's lock.
+  state.writeDump =
+      SystemFunction<decltype(MiniDumpWriteDump)>(L"dbghelp.dll", "MiniDumpWriteDump");
+  // Nothing else of the program runs on while the game is put back: a worker thread's crash
+  // would otherwise leave the user-interface thread working on the game's files meanwhile.
+  state.stopper->StopOtherThreads();
   platform::CrashFacts facts;
   const EXCEPTION_RECORD& record = *state.pointers->ExceptionRecord;
   if (state.what != nullptr) {
@@ -136,6 +147,8 @@ DWORD WINAPI CrashThread(void*) {
   } catch (...) {
   }
   SetEvent(state.done);
+  // The crashed thread is among those stopped: the process ends from here.
+  TerminateProcess(GetCurrentProcess(), kCrashExitCode);
   return 0;
 }
 
@@ -194,11 +207,20 @@ void OnPureCall() {
   CrashHere("pure virtual function call");
 }
 
+// abort(): a failed assertion, a library giving up. Never returns, so the C runtime neither ends
+// the process on its own nor shows its message.
+void OnAbort(int) {
+  CrashHere("abort (SIGABRT)");
+}
+
 }  // namespace
 
 void CrashGuard::Install(Handler handler) {
   CrashState& state = State();
   state.handler = std::move(handler);
+  // Its helper thread is started now: at a crash no thread may be started safely.
+  static ThreadStopper stopper;
+  state.stopper = &stopper;
   state.request = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   state.done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   // The thread waits for a crash for the rest of the program's life; nothing waits for it.
@@ -210,6 +232,10 @@ void CrashGuard::Install(Handler handler) {
   std::set_terminate(OnTerminate);
   _set_invalid_parameter_handler(OnInvalidParameter);
   _set_purecall_handler(OnPureCall);
+  std::signal(SIGABRT, OnAbort);
+  // The C runtime's own message boxes (a failed assertion's, abort's) go to the standard error
+  // instead, which a windowed program does not have: the crash dialog is the one the user sees.
+  _set_error_mode(_OUT_TO_STDERR);
   // Windows swallows faults in timer handlers unless told not to; ours must crash as any other.
   BOOL suppress = FALSE;
   SetUserObjectInformationW(GetCurrentProcess(), UOI_TIMERPROC_EXCEPTION_SUPPRESSION, &suppress,
@@ -226,15 +252,12 @@ bool CrashGuard::WriteMinidump(const std::wstring& path) {
                           FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.valid())
     return false;
-  // The minidump writer is loaded when a crash happens: the program needs it for nothing else.
-  static const auto writeDump =
-      SystemFunction<decltype(MiniDumpWriteDump)>(L"dbghelp.dll", "MiniDumpWriteDump");
   MINIDUMP_EXCEPTION_INFORMATION exception{state.threadId, state.pointers, FALSE};
   const BOOL written =
-      writeDump != nullptr &&
-      writeDump(GetCurrentProcess(), GetCurrentProcessId(), file.get(),
-                static_cast<MINIDUMP_TYPE>(MiniDumpNormal | MiniDumpWithThreadInfo), &exception,
-                nullptr, nullptr);
+      state.writeDump != nullptr &&
+      state.writeDump(GetCurrentProcess(), GetCurrentProcessId(), file.get(),
+                      static_cast<MINIDUMP_TYPE>(MiniDumpNormal | MiniDumpWithThreadInfo),
+                      &exception, nullptr, nullptr);
   // Closed before a half-written dump is deleted: it is open without sharing.
   file.reset();
   if (!written)

@@ -7,11 +7,12 @@
 
 namespace tamsendor::win32 {
 
-// Catches every way the program can die of its own fault: processor faults (a stack overflow
-// too), C++ exceptions that reach a window procedure or std::terminate, invalid parameters to
-// the C runtime and pure virtual calls. The crash goes to the handler on a thread kept for it,
-// with a stack of its own, while the crashed thread waits; then the process ends. A crash while
-// the handler runs (in the handler itself, or on another thread) ends the process at once.
+// Catches every way the program can die of its own fault, on any of its threads: processor
+// faults (a stack overflow too), C++ exceptions that reach a window procedure or std::terminate,
+// abort(), invalid parameters to the C runtime and pure virtual calls. The crash goes to the
+// handler on a thread kept for it, with a stack of its own, once every other thread of the
+// process is suspended (the crashed one too); then the process ends. A crash while the handler
+// runs (in the handler itself, or on another thread) ends the process at once.
 class CrashGuard {
  public:
   using Handler = std::function<void(const platform::CrashFacts& facts)>;

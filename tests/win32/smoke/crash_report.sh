@@ -3,10 +3,16 @@
 #   null-write-during-game: a write through a null pointer while a benchmark's game runs;
 #   timer-exception:        a C++ exception out of a timer's handler;
 #   terminate:              std::terminate;
-#   stack-overflow:         a recursion without end.
+#   stack-overflow:         a recursion without end;
+#   worker-thread-fault:    a write through a null pointer on a worker thread while the
+#                           user-interface thread writes a heartbeat file over and over;
+#   abort:                  a failed assertion of the C runtime, which shows a message box of its
+#                           own and then abort()s.
 # Each time the crash dialog comes, the report folder holds a minidump and a text report that
 # names the fault and the test build's module, the user's autoexec.cfg is back byte for byte
-# before the dialog is closed, and the process ends after "Close".
+# before the dialog is closed, and the process ends after "Close". After the worker thread's
+# fault the heartbeat stands still while the dialog shows, and the minidump names the worker, not
+# the user-interface thread, as the one that crashed.
 # Usage: crash_report.sh BIN_DIR MODE SCREENSHOT_FOLDER
 set -u
 bin=$1
@@ -14,6 +20,22 @@ mode=$2
 shots=$3
 . "$(dirname "$0")/smoke_lib.sh"
 . "$root/scripts/lib/installation.sh"
+
+# minidump_exception FILE: the id of the thread the dump's exception stream names, and the
+# exception's code, both in decimal.
+u32_at() { od -An -tu4 -j "$2" -N4 "$1" | tr -d ' '; }
+minidump_exception() {
+  local streams directory entry type rva
+  streams=$(u32_at "$1" 8)
+  directory=$(u32_at "$1" 12)
+  for ((entry = 0; entry < streams; entry++)); do
+    type=$(u32_at "$1" $((directory + entry * 12)))
+    rva=$(u32_at "$1" $((directory + entry * 12 + 8)))
+    # ExceptionStream: the thread's id, 4 bytes of alignment, then the exception record.
+    [ "$type" = 6 ] && echo "$(u32_at "$1" "$rva") $(u32_at "$1" $((rva + 8)))" && return 0
+  done
+  return 1
+}
 
 install_test_machine "$bin" "1280=1" "RunNumber=1" "Demo=1"
 reports_root=$(crash_reports_folder) || exit 1
@@ -29,7 +51,10 @@ if [ "$mode" = null-write-during-game ]; then
   wine "$steam/steam.exe" >/dev/null 2>&1 </dev/null &
   printf 'play_ms=60000\r\n' >"$game/ep2/standin-hl2.ini"
 fi
-start_test_build "$bin" 10 TAMSENDOR_TEST_FAULT="$mode" || fail "no test build"
+heartbeat="$WINEPREFIX/drive_c/tamsendor-heartbeat.txt"
+rm -f "$heartbeat" "$heartbeat.worker"
+start_test_build "$bin" 10 TAMSENDOR_TEST_FAULT="$mode" \
+  TAMSENDOR_TEST_HEARTBEAT='C:\tamsendor-heartbeat.txt' || fail "no test build"
 wait_for 60 main_window >/dev/null || fail "no main window"
 window=$(main_window)
 close_news
@@ -73,6 +98,30 @@ terminate)
 stack-overflow)
   grep -q '^Fault: stack overflow (0xC00000FD)' "$report" || fail "the report names no stack overflow"
   grep -q '^Address: tamsendor_test_build.exe+0x' "$report" || fail "the fault's module is not named"
+  ;;
+worker-thread-fault)
+  grep -q '^Fault: access violation (0xC0000005)' "$report" || fail "the report names no access violation"
+  grep -q '^Address: tamsendor_test_build.exe+0x' "$report" || fail "the fault's module is not named"
+  beat=$(cat "$heartbeat" 2>/dev/null)
+  [ -n "$beat" ] || fail "the user-interface thread wrote no heartbeat"
+  sleep 1.5
+  later=$(cat "$heartbeat" 2>/dev/null)
+  [ "$beat" = "$later" ] ||
+    fail "the user-interface thread ran on while the dialog showed: '$beat', then '$later'"
+  echo "heartbeat stopped at: $beat"
+  ui_thread=$(sed -n 's/^ui-thread \([0-9]*\) .*/\1/p' <<<"$beat")
+  worker=$(sed -n 's/^worker-thread \([0-9]*\).*/\1/p' "$heartbeat.worker" 2>/dev/null)
+  [ -n "$worker" ] || fail "the worker thread did not say which it is"
+  read -r crashed code < <(minidump_exception "$folder/crash.dmp")
+  [ "$code" = 3221225477 ] || fail "the minidump's exception is $code, not an access violation"
+  [ "$crashed" = "$worker" ] ||
+    fail "the minidump names thread '$crashed' as crashed, not the worker $worker (the UI thread is $ui_thread)"
+  echo "minidump: thread $crashed (the worker) crashed; the user-interface thread is $ui_thread"
+  ;;
+abort)
+  grep -q $'^Fault: abort (SIGABRT)\r$' "$report" || fail "the report does not name abort"
+  xdotool search --onlyvisible --name 'Runtime' >/dev/null 2>&1 &&
+    fail "the C runtime's own message box shows"
   ;;
 esac
 grep -q '^  tamsendor_test_build.exe+0x' "$report" || fail "the stack names no frame of the program"
