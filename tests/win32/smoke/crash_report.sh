@@ -68,7 +68,7 @@ fi
 wait_for 150 message_box >/dev/null || fail "no crash dialog"
 dialog=$(message_box)
 sleep 1
-import -window "$dialog" "$shots/crash_dialog_$mode.png" 2>/dev/null || fail "no screenshot of the dialog"
+screenshot "$dialog" "$shots/crash_dialog_$mode.png"
 echo "screenshot: $shots/crash_dialog_$mode.png"
 
 # While the dialog shows: the game as before, the report written.

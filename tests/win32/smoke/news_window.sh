@@ -48,8 +48,8 @@ wait_for 60 main_window >/dev/null || fail "no main window within 60 s"
 wait_for 10 news_window >/dev/null || fail "no news window of 520 x 500 beside the main window"
 news=$(news_window)
 
-# news_shot FILE: the window's client area as it shows.
-news_shot() { import -window "$news" "$1" 2>/dev/null || fail "no screenshot of the news window"; }
+# news_shot FILE: the window as it shows (it has no frame: its client area).
+news_shot() { screenshot "$news" "$1"; }
 # The share of the window's client area that is not black, in per cent.
 lit_percent() {
   news_shot "$work/news.png"

@@ -90,7 +90,8 @@ tooltip_window() {
   return 1
 }
 
-# screenshot ID FILE: the window as it shows on the screen.
+# screenshot ID FILE: the window as it shows on the screen, taken from the screen: a grab of the
+# window itself (import -window ID) failed now and then while other windows came and went.
 screenshot() {
   local WIDTH="" HEIGHT="" X="" Y="" SCREEN="" WINDOW=""
   eval "$(xdotool getwindowgeometry --shell "$1")"

@@ -24,9 +24,9 @@ game_runs() { prefix_pgrep 'hl2\.exe' >/dev/null; }
 game_runs || fail "no game process"
 grep -q '^// Fenwright' "$cfg" || fail "no generated autoexec.cfg while the benchmark runs"
 sleep 2
-# Under load the X server may refuse a grab for a moment while the game's window comes and goes.
-wait_for 10 import -window "$window" "$shots/stop_progress.png" 2>/dev/null ||
-  fail "no screenshot of the run"
+# Taken from the screen, not from the window: a grab of the window itself failed now and then
+# while the game's window came and went beside it.
+screenshot "$window" "$shots/stop_progress.png"
 
 # Stop (at 160, 190 on the progress panel at 152, 212). Enter takes the question's default, No:
 # Yes discards the runs, so a hurried Enter must not. Then Stop again, and Yes (its key, Y).
@@ -37,7 +37,7 @@ press_stop() {
   xdotool windowactivate --sync "$question" 2>/dev/null
 }
 press_stop
-import -window "$question" "$shots/stop_question.png" 2>/dev/null || fail "no screenshot of the question"
+screenshot "$question" "$shots/stop_question.png"
 xdotool key --clearmodifiers Return
 no_question() { ! message_box >/dev/null; }
 wait_for 10 no_question || fail "Enter did not answer the Stop question"
