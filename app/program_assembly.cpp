@@ -168,7 +168,7 @@ void ProgramAssembly::RunStartUpSteps() {
   results_.ReadResultPath();
   store_.ReadNoteAndEngineOptions();
   recovery_.NoteLoaded();
-  recovery_.CheckLeftoverAutoexec(bench::IsGameRunning(services_.processes));
+  recovery_.CheckLeftoverAutoexec([this] { return bench::IsGameRunning(services_.processes); });
   gameSettings_.UserSid = gameconfig::ReadUserSid(services_.identity);
   pages_.RzGroup3Items4Click();  // the page area hidden
 }

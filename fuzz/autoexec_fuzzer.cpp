@@ -352,7 +352,7 @@ class Scenario {
         user.whileAsked = nullptr;
       }
     } unscripted{m_.dialogs};
-    p.recovery.CheckLeftoverAutoexec(/*gameRunning=*/false);
+    p.recovery.CheckLeftoverAutoexec([] { return false; });
     const CfgState after = m_.State();
     if (m_.dialogs.questions.size() > asked) {
       FUZZ_CHECK(IsComposed(before.cfg),

@@ -42,7 +42,7 @@ bool GameRecovery::PutUsersFilesBack() {
   return allBack;
 }
 
-void GameRecovery::CheckLeftoverAutoexec(bool gameRunning) {
+void GameRecovery::CheckLeftoverAutoexec(const std::function<bool()>& gameRunning) {
   // A write cut short by a crash or a kill left its temporary file beside its destination.
   RemoveLeftoverTemporaries();
   // A program run that was killed, or crashed beyond its own clean-up, left the user's files
@@ -50,7 +50,7 @@ void GameRecovery::CheckLeftoverAutoexec(bool gameRunning) {
   // program run would append its run to the user's sourcebench.csv once it were back, and holds
   // our demo open: the next way out of this program run puts them back instead (Run waits for
   // the game to be closed).
-  if (!gameRunning)
+  if (!aside_.Originals().empty() && !gameRunning())
     PutUsersFilesBack();
   // Left cached, they would pass for this program run's diagnosis, which alone names the card.
   ForgetDirectXFacts();

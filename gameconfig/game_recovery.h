@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/folders.h"
 #include "gameconfig/autoexec_files.h"
 #include "gameconfig/demo_installer.h"
@@ -34,8 +36,9 @@ class GameRecovery {
   void NoteLoaded() { noteLoaded_ = true; }
   // At start-up, once the folders and the stored choices are known. Every way out forgets the
   // cached DirectX facts, so any found now were left by a program run that was killed.
-  // `gameRunning`: a game, perhaps one the killed program run launched, is still running.
-  void CheckLeftoverAutoexec(bool gameRunning);
+  // `gameRunning` says whether a game, perhaps one the killed program run launched, is still
+  // running; it is asked only when there is something to put back (a look at the process list).
+  void CheckLeftoverAutoexec(const std::function<bool()>& gameRunning);
   // After the last run, once the user's autoexec.cfg is back.
   void CleanUpAfterBenchmark();
   // A benchmark that ended early: the game as before it, at once.

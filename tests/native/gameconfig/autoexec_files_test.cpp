@@ -143,7 +143,7 @@ TEST(AutoexecFilesTest, AUsersLoneBackupStaysAtEveryWayOut) {
       [](GameFolder& g) { g.recovery.ExitNow(); },
       [](GameFolder& g) { EXPECT_TRUE(g.recovery.PutGameBackAfterCrash()); },
       [](GameFolder& g) {
-        g.recovery.CheckLeftoverAutoexec(/*gameRunning=*/false);
+        g.recovery.CheckLeftoverAutoexec([] { return false; });
         g.recovery.FormCloseQuery();
         g.recovery.FormClose();
       },

@@ -53,7 +53,7 @@ TEST(GameRecoveryTest, TheStartUpQuestion) {
     if (c.warningBefore != nullptr)
       Store(g, "NoErrorWarning", c.warningBefore);
     g.dialogs.answers = c.answers;
-    g.recovery.CheckLeftoverAutoexec(/*gameRunning=*/false);
+    g.recovery.CheckLeftoverAutoexec([] { return false; });
     EXPECT_EQ(g.dialogs.questions.size(), c.questions) << c.what;
     // Yes deletes a file: Enter must not.
     EXPECT_EQ(g.dialogs.destructive, g.dialogs.questions) << c.what;
@@ -69,7 +69,7 @@ TEST(GameRecoveryTest, AFileTheUserPutsThereDuringTheQuestionStays) {
   g.files.AddFile(g.Cfg(), ComposeAutoexecText({}));
   g.dialogs.answers = {true};
   g.dialogs.whileAsked = [&g] { g.files.AddFile(g.Cfg(), kUsersFile); };
-  g.recovery.CheckLeftoverAutoexec(/*gameRunning=*/false);
+  g.recovery.CheckLeftoverAutoexec([] { return false; });
   ASSERT_EQ(g.dialogs.questions.size(), 1u);
   EXPECT_EQ(g.Read(g.Cfg()), kUsersFile);
 }
@@ -77,7 +77,7 @@ TEST(GameRecoveryTest, AFileTheUserPutsThereDuringTheQuestionStays) {
 TEST(GameRecoveryTest, TheQuestionsExactWords) {
   GameFolder g;
   g.files.AddFile(g.Cfg(), ComposeAutoexecText({}));
-  g.recovery.CheckLeftoverAutoexec(/*gameRunning=*/false);
+  g.recovery.CheckLeftoverAutoexec([] { return false; });
   ASSERT_EQ(g.dialogs.questions.size(), 1u);
   EXPECT_EQ(g.dialogs.questions[0],
             "Maybe the last time an error occured. The program restored the original settings, "
@@ -88,7 +88,7 @@ TEST(GameRecoveryTest, TheQuestionsExactWords) {
   h.files.AddFile(h.Old(), kUsersFile);
   h.files.AddFile(h.Cfg(), ComposeAutoexecText({}));
   h.dialogs.answers = {true};
-  h.recovery.CheckLeftoverAutoexec(/*gameRunning=*/false);
+  h.recovery.CheckLeftoverAutoexec([] { return false; });
   EXPECT_FALSE(h.files.FileExists(h.Cfg()));
   EXPECT_EQ(h.Read(h.Old()), kUsersFile);
 }
