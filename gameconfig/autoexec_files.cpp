@@ -51,7 +51,7 @@ bool AutoexecFiles::BackupAutoexec() {
   if (IsOurs(cfg))
     return RemoveGeneratedLeftover();
   if (const platform::FileResult moved = aside_.SetAside(cfg); !moved) {
-    Tell("The benchmark cannot start: your autoexec.cfg cannot be set aside.", cfg, moved.reason);
+    dialogs_.ShowMessage(SetAsideFiles::CannotSetAsideMessage(cfg, moved.reason));
     return false;
   }
   return true;

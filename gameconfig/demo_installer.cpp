@@ -131,8 +131,7 @@ bool DemoInstaller::Place(const std::string& source, const std::string& placed,
       return false;
     if (usersFileAside) {
       if (const platform::FileResult setAside = aside_.SetAside(placed); !setAside) {
-        dialogs_.ShowMessage("The benchmark cannot start: your " + fileName +
-                             " cannot be set aside.\n\n" + placed + "\n" + setAside.reason);
+        dialogs_.ShowMessage(SetAsideFiles::CannotSetAsideMessage(placed, setAside.reason));
         return false;
       }
     }

@@ -40,9 +40,7 @@ bool GamePreparation::CheckGame() {
 bool GamePreparation::SetResultFileAside() {
   const std::string results = folders_.GameModFolder + core::kResultFileName;
   if (const platform::FileResult aside = aside_.SetAside(results); !aside) {
-    dialogs_.ShowMessage(
-        "The benchmark cannot start: your sourcebench.csv cannot be set aside.\n\n" + results +
-        "\n" + aside.reason);
+    dialogs_.ShowMessage(SetAsideFiles::CannotSetAsideMessage(results, aside.reason));
     return false;
   }
   return true;

@@ -88,6 +88,16 @@ std::string SetAsideFiles::AsidePathOf(const std::string& original) {
   return original.substr(0, dot) + "_old" + original.substr(dot);
 }
 
+std::string SetAsideFiles::CannotSetAsideMessage(const std::string& original,
+                                                 const std::string& reason) {
+  std::string message = "The benchmark cannot start: your " +
+                        std::string(platform::FileNamePart(original)) +
+                        " cannot be set aside.\n\n" + original;
+  if (!reason.empty())
+    message += "\n" + reason;
+  return message;
+}
+
 platform::FileResult SetAsideFiles::SetAside(const std::string& original) {
   if (!platform::IsFullPath(original) || !IsNameABenchmarkUses(platform::FileNamePart(original)))
     return platform::FileResult::Failure(original + " is not a file a benchmark sets aside.");

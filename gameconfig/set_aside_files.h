@@ -35,6 +35,9 @@ class SetAsideFiles {
   // benchmark puts its own in place of (autoexec.cfg, sourcebench.csv, the shipped demos' names)
   // are ever recorded.
   platform::FileResult SetAside(const std::string& original);
+  // What the user is told when a SetAside(original) failed with `reason`: the benchmark does not
+  // start.
+  static std::string CannotSetAsideMessage(const std::string& original, const std::string& reason);
   // Removes what lies at `original` (ours), moves the user's file back from where the record
   // says it went, and forgets the entry. A failure keeps the entry for the next way out.
   platform::FileResult PutBack(const std::string& original);

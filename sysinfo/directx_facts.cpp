@@ -45,9 +45,7 @@ void DirectXInformation::Cancel() {
     return;
   CancelTimers();
   dxrun_.End();
-  diagnosing_ = false;
-  AdvCircularProgress1_.SetEnabled(false);
-  AdvCircularProgress1_.SetVisible(false);
+  StopDiagnosing();
   core::ProgramTrail().Add("DirectX diagnosis cancelled");
 }
 
@@ -157,10 +155,14 @@ void DirectXInformation::AskProvider(DirectXFacts& facts) {
   Fill(facts.Sound, devices.Sound, false);
 }
 
-void DirectXInformation::Finish() {
+void DirectXInformation::StopDiagnosing() {
   diagnosing_ = false;
   AdvCircularProgress1_.SetEnabled(false);
   AdvCircularProgress1_.SetVisible(false);
+}
+
+void DirectXInformation::Finish() {
+  StopDiagnosing();
   StartBenchmark_();
 }
 

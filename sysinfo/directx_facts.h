@@ -74,6 +74,8 @@ class DirectXInformation {
   void CancelTimers();
   // Fills what `facts` lacks ("indeterminable") from the provider.
   void AskProvider(DirectXFacts& facts);
+  // The diagnosis is over: the busy indicator goes.
+  void StopDiagnosing();
   void Finish();
 
   DiagnosisServices s_;
