@@ -163,8 +163,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   const win32::Win32UserIdentity identity;
   const win32::Win32SystemFolders systemFolders;
   // In a process of the helper's, which takes the provider's libraries with it when it ends.
-  win32::ChildDirectXProvider directx(win32::HelperBesideProgram(program.ExecutablePath()),
-                                      L"--directx-facts");
+  win32::ChildDirectXProvider directx(
+      uiThread, win32::HelperBesideProgram(program.ExecutablePath()), L"--directx-facts");
   win32::Win32TaskbarProgress taskbar;
 
   ui::Application application("Korvalin Tamsendor");

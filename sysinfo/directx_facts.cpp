@@ -1,6 +1,7 @@
 #include "sysinfo/directx_facts.h"
 
 #include <optional>
+#include <utility>
 
 #include "core/event_trail.h"
 #include "core/product_key.h"
@@ -28,10 +29,14 @@ void Fill(std::string& fact, const std::string& given, bool blankFirst) {
 }  // namespace
 
 DirectXInformation::~DirectXInformation() {
-  CancelTimers();
+  StopWaiting();
 }
 
-void DirectXInformation::CancelTimers() {
+void DirectXInformation::StopWaiting() {
+  // Nothing the diagnosis waits for comes any more: the reading, the tool's limit, the answer.
+  if (asking_)
+    s_.provider.Cancel();
+  asking_ = false;
   if (pending_)
     s_.timers.Cancel(*pending_);
   pending_.reset();
@@ -43,7 +48,7 @@ void DirectXInformation::CancelTimers() {
 void DirectXInformation::Cancel() {
   if (!diagnosing_)
     return;
-  CancelTimers();
+  StopWaiting();
   dxrun_.End();
   StopDiagnosing();
   core::ProgramTrail().Add("DirectX diagnosis cancelled");
@@ -94,12 +99,13 @@ void DirectXInformation::RunDxDiag() {
     }
   }
   // No tool: what the provider knows; the card name keeps the last diagnosis's otherwise.
-  DirectXFacts facts{kIndeterminable, kIndeterminable, kIndeterminable, kIndeterminable};
-  AskProvider(facts);
-  if (facts.CardName == kIndeterminable)
-    facts.CardName = facts_.CardName;
-  facts_ = facts;
-  Finish();
+  CompleteFromProvider({kIndeterminable, kIndeterminable, kIndeterminable, kIndeterminable},
+                       [this](DirectXFacts facts) {
+                         if (facts.CardName == kIndeterminable)
+                           facts.CardName = facts_.CardName;
+                         facts_ = std::move(facts);
+                         Finish();
+                       });
 }
 
 void DirectXInformation::dxrunTerminate() {
@@ -121,38 +127,47 @@ void DirectXInformation::ReadReportSoon() {
 
 void DirectXInformation::ReadReport() {
   const std::string report = ReportPath();
-  DirectXFacts facts{kIndeterminable, kIndeterminable, kIndeterminable, kIndeterminable};
+  DirectXFacts fromReport{kIndeterminable, kIndeterminable, kIndeterminable, kIndeterminable};
   const bool written = s_.files.FileExists(report);
   if (written) {
     if (const std::optional<std::string> bytes = s_.files.ReadBytes(report))
-      facts = ReadDxDiagReport(s_.folders.AnsiToUtf8(*bytes));
-  }
-  AskProvider(facts);
-  if (written) {
-    // What is known is kept for the program run's later benchmarks; what is not is asked for
-    // again at the next one.
-    const auto cache = [this](const char* name, const std::string& value) {
-      if (!value.empty() && value != kIndeterminable)
-        core::WriteStoredValue(s_.registry, name, value);
-    };
-    cache("Display Memory", facts.DisplayMemory);
-    cache("Driver Version", facts.DriverVersion);
-    cache("Sound", facts.Sound);
+      fromReport = ReadDxDiagReport(s_.folders.AnsiToUtf8(*bytes));
     s_.files.RemoveFile(report);
   }
-  facts_ = facts;
-  Finish();
+  CompleteFromProvider(fromReport, [this, written](DirectXFacts facts) {
+    if (written) {
+      // What is known is kept for the program run's later benchmarks; what is not is asked for
+      // again at the next one.
+      const auto cache = [this](const char* name, const std::string& value) {
+        if (!value.empty() && value != kIndeterminable)
+          core::WriteStoredValue(s_.registry, name, value);
+      };
+      cache("Display Memory", facts.DisplayMemory);
+      cache("Driver Version", facts.DriverVersion);
+      cache("Sound", facts.Sound);
+    }
+    facts_ = std::move(facts);
+    Finish();
+  });
 }
 
-void DirectXInformation::AskProvider(DirectXFacts& facts) {
+void DirectXInformation::CompleteFromProvider(DirectXFacts facts,
+                                              std::function<void(DirectXFacts)> then) {
   if (facts.CardName != kIndeterminable && facts.DisplayMemory != kIndeterminable &&
-      facts.DriverVersion != kIndeterminable && facts.Sound != kIndeterminable)
+      facts.DriverVersion != kIndeterminable && facts.Sound != kIndeterminable) {
+    then(std::move(facts));
     return;
-  const platform::DirectXFacts devices = s_.provider.Query();
-  Fill(facts.CardName, devices.CardName, true);
-  Fill(facts.DisplayMemory, devices.DisplayMemory, true);
-  Fill(facts.DriverVersion, devices.DriverVersion, true);
-  Fill(facts.Sound, devices.Sound, false);
+  }
+  asking_ = true;
+  s_.provider.Ask([this, facts = std::move(facts),
+                   then = std::move(then)](const platform::DirectXFacts& devices) mutable {
+    asking_ = false;
+    Fill(facts.CardName, devices.CardName, true);
+    Fill(facts.DisplayMemory, devices.DisplayMemory, true);
+    Fill(facts.DriverVersion, devices.DriverVersion, true);
+    Fill(facts.Sound, devices.Sound, false);
+    then(std::move(facts));
+  });
 }
 
 void DirectXInformation::StopDiagnosing() {

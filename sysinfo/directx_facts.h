@@ -59,8 +59,8 @@ class DirectXInformation {
   void dxrunTerminate();
   // From RunDxDiag until the facts are known.
   bool Diagnosing() const { return diagnosing_; }
-  // The user stopped the benchmark before it started: the tool is ended, and StartBenchmark is
-  // not called.
+  // The user stopped the benchmark before it started: the tool is ended, the provider's question
+  // dropped, and StartBenchmark is not called.
   void Cancel();
 
   const DirectXFacts& Facts() const { return facts_; }
@@ -71,9 +71,10 @@ class DirectXInformation {
   void ReadReport();
   // The tool's end, noticed or forced: the report is read a second later.
   void ReadReportSoon();
-  void CancelTimers();
-  // Fills what `facts` lacks ("indeterminable") from the provider.
-  void AskProvider(DirectXFacts& facts);
+  void StopWaiting();
+  // Fills what `facts` lacks ("indeterminable") from the provider, whose answer takes seconds,
+  // and hands them to `then`; at once when nothing is lacking.
+  void CompleteFromProvider(DirectXFacts facts, std::function<void(DirectXFacts)> then);
   // The diagnosis is over: the busy indicator goes.
   void StopDiagnosing();
   void Finish();
@@ -86,6 +87,7 @@ class DirectXInformation {
   bool diagnosing_ = false;
   std::optional<platform::TimerId> pending_;
   std::optional<platform::TimerId> toolLimit_;
+  bool asking_ = false;
 };
 
 }  // namespace tamsendor::sysinfo

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "platform/win32/handles.h"
-
 namespace tamsendor::win32 {
 
 namespace {
@@ -21,9 +19,43 @@ std::string OneLine(std::string value) {
 
 }  // namespace
 
-ChildDirectXProvider::ChildDirectXProvider(std::wstring helper, std::wstring arguments,
-                                           DWORD timeLimitMs)
-    : helper_(std::move(helper)), arguments_(std::move(arguments)), timeLimitMs_(timeLimitMs) {}
+ChildDirectXProvider::ChildDirectXProvider(platform::Dispatcher& dispatcher, std::wstring helper,
+                                           std::wstring arguments, DWORD timeLimitMs)
+    : dispatcher_(dispatcher),
+      helper_(std::move(helper)),
+      arguments_(std::move(arguments)),
+      timeLimitMs_(timeLimitMs),
+      stop_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
+
+ChildDirectXProvider::~ChildDirectXProvider() {
+  Cancel();
+}
+
+void ChildDirectXProvider::Ask(Answer answer) {
+  Cancel();
+  ResetEvent(stop_.get());
+  wanted_ = std::make_shared<std::atomic<bool>>(true);
+  asking_ = std::thread([this, wanted = wanted_, answer = std::move(answer)]() mutable {
+    const platform::DirectXFacts devices = FromFactsText(HelperOutput());
+    // Both this thread and Cancel may be late: the flag is read again where the answer runs.
+    if (!wanted->load())
+      return;
+    dispatcher_.Post([wanted = std::move(wanted), answer = std::move(answer), devices] {
+      if (wanted->exchange(false))
+        answer(devices);
+    });
+  });
+}
+
+void ChildDirectXProvider::Cancel() {
+  if (wanted_)
+    wanted_->store(false);
+  wanted_.reset();
+  if (asking_.joinable()) {
+    SetEvent(stop_.get());
+    asking_.join();
+  }
+}
 
 std::string ChildDirectXProvider::FactsText(const platform::DirectXFacts& devices) {
   return "CardName=" + OneLine(devices.CardName) + "\n" +
@@ -57,7 +89,7 @@ platform::DirectXFacts ChildDirectXProvider::FromFactsText(std::string_view text
   return devices;
 }
 
-platform::DirectXFacts ChildDirectXProvider::Query() {
+std::string ChildDirectXProvider::HelperOutput() const {
   // The helper writes into a pipe whose reading end stays here; only the writing end is handed
   // down.
   SECURITY_ATTRIBUTES inherited{sizeof(inherited), nullptr, TRUE};
@@ -84,7 +116,8 @@ platform::DirectXFacts ChildDirectXProvider::Query() {
   // Ours closed, the pipe ends when the helper does.
   writing.reset();
 
-  if (WaitForSingleObject(child.process.get(), timeLimitMs_) != WAIT_OBJECT_0) {
+  const HANDLE ends[] = {child.process.get(), stop_.get()};
+  if (WaitForMultipleObjects(2, ends, FALSE, timeLimitMs_) != WAIT_OBJECT_0) {
     TerminateProcess(child.process.get(), 1);
     WaitForSingleObject(child.process.get(), 5000);
     return {};
@@ -95,7 +128,7 @@ platform::DirectXFacts ChildDirectXProvider::Query() {
   while (output.size() < kMaxOutput &&
          ReadFile(reading.get(), buffer, sizeof(buffer), &read, nullptr) && read > 0)
     output.append(buffer, read);
-  return FromFactsText(output);
+  return output;
 }
 
 }  // namespace tamsendor::win32

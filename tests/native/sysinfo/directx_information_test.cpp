@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "core/process_runner.h"
@@ -30,8 +31,12 @@ const std::string kFullReport =
 const std::string kSoundOnly =
     "------------------\r\n      Operating System: Wine\r\n         Description: Wine Audio\r\n";
 
+// The provider's helper process, as long as it takes under Wine.
+constexpr std::uint32_t kProviderMs = 3300;
+
 // A Windows machine as the diagnosis sees it, on fakes: the tool, when it is started, writes
-// `written` (nothing when empty) and ends 3 s later.
+// `written` (nothing when empty) and ends 3 s later; the provider answers kProviderMs after it is
+// asked.
 struct Machine {
   Machine() {
     registry.CreateKey(core::kProductRoot, std::string(core::kProductKey));
@@ -58,7 +63,7 @@ struct Machine {
   fakes::FakeRegistry registry;
   fakes::FakeFileSystem files;
   fakes::FakeSystemFolders folders;
-  fakes::FakeDirectXProvider provider;
+  fakes::FakeDirectXProvider provider{ui, kProviderMs};
   fakes::FakeProcessLauncher launcher{ui};
   core::ProcessRunners runners{launcher};
   ui::BusyIndicator busy{"AdvCircularProgress1", ui};
@@ -212,9 +217,36 @@ TEST(DirectXInformationTest, AToolThatHangsIsEndedAfterItsLimitAndACancelStartsN
     EXPECT_FALSE(m.busy.Visible()) << cancelled;
     EXPECT_EQ(m.benchmarkStarts, cancelled ? 0 : 1) << cancelled;
     if (!cancelled) {
-      EXPECT_EQ(m.startedAtMs, DirectXInformation::kToolLimitMs + DirectXInformation::kAfterToolMs);
+      EXPECT_EQ(m.startedAtMs,
+                DirectXInformation::kToolLimitMs + DirectXInformation::kAfterToolMs + kProviderMs);
       ExpectFacts(m.information.Facts(), {" Provider Card", " 512 MB", " 7.1", "Wine Audio"},
                   "hung tool");
+    }
+  }
+}
+
+// The provider's seconds pass on the user-interface thread's timers, not in a call that blocks it:
+// the benchmark starts when the answer comes, and a Stop meanwhile drops the question.
+TEST(DirectXInformationTest, TheProviderAnswersLaterAndAStopMeanwhileDropsTheQuestion) {
+  for (const bool cancelled : {false, true}) {
+    Machine m;
+    m.files.RemoveFile(kTool);
+    m.provider.devices = {"GPU", "1 GB", "2.0", "Sound"};
+    m.information.RunDxDiag();
+    EXPECT_TRUE(m.provider.Asked()) << cancelled;
+    EXPECT_TRUE(m.information.Diagnosing()) << cancelled;
+    m.ui.AdvanceBy(kProviderMs / 2);
+    EXPECT_EQ(m.benchmarkStarts, 0) << cancelled;
+    if (cancelled)
+      m.information.Cancel();
+    m.ui.RunUntilIdle();
+    EXPECT_EQ(m.provider.cancels, cancelled ? 1 : 0) << cancelled;
+    EXPECT_FALSE(m.information.Diagnosing()) << cancelled;
+    EXPECT_FALSE(m.busy.Visible()) << cancelled;
+    EXPECT_EQ(m.benchmarkStarts, cancelled ? 0 : 1) << cancelled;
+    if (!cancelled) {
+      EXPECT_EQ(m.startedAtMs, kProviderMs);
+      ExpectFacts(m.information.Facts(), {" GPU", " 1 GB", " 2.0", "Sound"}, "answered");
     }
   }
 }

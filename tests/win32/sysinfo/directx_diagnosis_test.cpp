@@ -7,6 +7,8 @@
 #include "core/process_runner.h"
 #include "core/product_key.h"
 #include "core/stored_values.h"
+#include "platform/win32/child_directx_provider.h"
+#include "platform/win32/text.h"
 #include "platform/win32/win32_directx_provider.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_processes.h"
@@ -15,6 +17,7 @@
 #include "sysinfo/directx_facts.h"
 #include "tests/fakes/fake_registry.h"
 #include "tests/win32/message_pump.h"
+#include "tests/win32/programs_folder.h"
 #include "ui/busy_indicator.h"
 
 namespace tamsendor::sysinfo {
@@ -44,15 +47,18 @@ TEST(Win32DirectXProviderTest, TheFirstDisplayAndSoundDevices) {
               devices.DisplayMemory.c_str(), devices.DriverVersion.c_str(), devices.Sound.c_str());
 }
 
-// The real tool under Wine writes a report without a display section: the provider fills the
-// card, its memory and driver; the benchmark starts once, and the report is gone.
+// The real tool under Wine writes a report without a display section: the provider, in the
+// shipped helper's process as the program asks it, fills the card, its memory and driver; the
+// benchmark starts once, and the report is gone.
 TEST(DirectXDiagnosisUnderWineTest, TheRealToolAndTheProvider) {
   win32::Win32UiThread ui;
   fakes::FakeRegistry registry;  // the cache, away from the real machine's
   registry.CreateKey(core::kProductRoot, std::string(core::kProductKey));
   win32::Win32FileSystem files;
   const win32::Win32SystemFolders folders;
-  win32::Win32DirectXProvider provider;
+  win32::ChildDirectXProvider provider(
+      ui, win32::Widen(tamsendor::testing::ProgramsFolder()) + L"tamsendor_update.exe",
+      L"--directx-facts");
   win32::Win32ProcessLauncher launcher(ui);
   core::ProcessRunners runners(launcher);
   ui::BusyIndicator busy("AdvCircularProgress1", ui);
