@@ -25,6 +25,7 @@
 #include "platform/win32/system_library.h"
 #include "platform/win32/win32_crash_report.h"
 #include "platform/win32/child_directx_provider.h"
+#include "platform/win32/win32_background_work.h"
 #include "platform/win32/win32_display.h"
 #include "platform/win32/win32_display_driver.h"
 #include "platform/win32/win32_file_downloader.h"
@@ -198,7 +199,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
                             win32::FormWindow::Role::Secondary, window.Handle());
   win32::Win32OnlineCheck onlineCheck;
   win32::Win32PageFetcher pageFetcher(uiThread);
-  app::TForm5 form5(form1.Form(), {onlineCheck, pageFetcher, uiThread, opener}, NewsAddress());
+  win32::Win32BackgroundWork pageReading(uiThread);
+  app::TForm5 form5(form1.Form(), {onlineCheck, pageFetcher, uiThread, opener, pageReading},
+                    NewsAddress());
   win32::FormWindow newsWindow(form5.Form(), form5.Controls(), artwork,
                                win32::FormWindow::Role::Secondary, window.Handle());
   // "Check for newer version": the check, its download window, and the hand-over to the helper

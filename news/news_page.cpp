@@ -1,5 +1,7 @@
 #include "news/news_page.h"
 
+#include <utility>
+
 #include "news/html_to_rich_text.h"
 #include "news/link_address.h"
 #include "news/page_charset.h"
@@ -16,9 +18,10 @@ NewsPage::NewsPage(const Services& services, ui::RichTextView& view, std::string
 }
 
 NewsPage::~NewsPage() {
-  if (Loading())
+  if (timeLimit_)
     services_.fetcher.Cancel();
   StopTimeLimit();
+  ++*latest_;
 }
 
 void NewsPage::CheckOnline() {
@@ -28,6 +31,8 @@ void NewsPage::CheckOnline() {
 
 void NewsPage::Navigate() {
   StopTimeLimit();
+  ++*latest_;
+  reading_ = false;
   timeLimit_ = services_.timers.After(kNewsTimeLimitMs, [this] {
     timeLimit_.reset();
     services_.fetcher.Cancel();
@@ -40,7 +45,18 @@ void NewsPage::Loaded(const std::optional<platform::FetchedPage>& page) {
   StopTimeLimit();
   if (!page || !IsHtmlType(page->contentType))
     return;
-  view_.SetDocument(HtmlToRichText(PageToUtf8(page->body, page->contentType), address_));
+  reading_ = true;
+  auto read = std::make_shared<ui::RichText>();
+  services_.background.Run(
+      [read, body = page->body, type = page->contentType, address = address_] {
+        *read = HtmlToRichText(PageToUtf8(body, type), address);
+      },
+      [this, read, latest = latest_, asked = *latest_] {
+        if (*latest != asked)
+          return;
+        reading_ = false;
+        view_.SetDocument(std::move(*read));
+      });
 }
 
 void NewsPage::StopTimeLimit() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/background_work.h"
 #include "platform/document_opener.h"
 #include "platform/online_check.h"
 #include "platform/page_fetcher.h"
@@ -16,8 +18,9 @@ namespace tamsendor::news {
 inline constexpr std::uint32_t kNewsTimeLimitMs = 20000;
 
 // The maker's news page in a view: fetched in the background when the machine is online, read
-// into formatted text, its links opened in the user's browser. Offline, or when the page does
-// not come (a failure, the time limit, no HTML), the view stays empty.
+// into formatted text on a worker thread (a large page takes a noticeable time), its links
+// opened in the user's browser. Offline, or when the page does not come (a failure, the time
+// limit, no HTML), the view stays empty.
 class NewsPage {
  public:
   struct Services {
@@ -25,6 +28,7 @@ class NewsPage {
     platform::PageFetcher& fetcher;
     platform::Timers& timers;
     platform::DocumentOpener& opener;
+    platform::BackgroundWork& background;
   };
   NewsPage(const Services& services, ui::RichTextView& view, std::string address);
   ~NewsPage();
@@ -37,7 +41,8 @@ class NewsPage {
   bool IsOnline() const { return isOnline_; }
   // Starts loading the page into the view; it does not wait for it.
   void Navigate();
-  bool Loading() const { return timeLimit_.has_value(); }
+  // From Navigate until the page is in the view, or is known not to come.
+  bool Loading() const { return timeLimit_.has_value() || reading_; }
 
  private:
   void Loaded(const std::optional<platform::FetchedPage>& page);
@@ -48,6 +53,10 @@ class NewsPage {
   std::string address_;
   bool isOnline_ = false;
   std::optional<platform::TimerId> timeLimit_;
+  bool reading_ = false;
+  // The number of the latest page asked for, shared with the reading under way: a page read
+  // after this object has gone, or after a newer page was asked for, is not shown.
+  std::shared_ptr<std::uint64_t> latest_ = std::make_shared<std::uint64_t>(0);
 };
 
 }  // namespace tamsendor::news

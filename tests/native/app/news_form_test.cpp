@@ -4,6 +4,7 @@
 
 #include "news/html_to_rich_text.h"
 #include "news/news_page.h"
+#include "tests/fakes/fake_background_work.h"
 #include "tests/fakes/fake_network.h"
 #include "tests/fakes/fake_shell.h"
 #include "tests/fakes/virtual_ui_thread.h"
@@ -33,8 +34,9 @@ class NewsFormTest : public ::testing::Test {
   fakes::FakeOnlineCheck online;
   fakes::FakePageFetcher fetcher;
   fakes::FakeDocumentOpener opener;
+  fakes::FakeBackgroundWork reading{ui};
   ui::Form mainWindow{"TForm1"};
-  TForm5 form5{mainWindow, {online, fetcher, ui, opener}, kNews};
+  TForm5 form5{mainWindow, {online, fetcher, ui, opener, reading}, kNews};
 };
 
 TEST_F(NewsFormTest, IsTheDesignedWindowAndHiddenUntilTheMainWindowShows) {
@@ -78,6 +80,11 @@ TEST_F(NewsFormTest, OnlineTheWindowShowsAtOnceAndThePageWhenItComes) {
 
   fetcher.Finish(platform::FetchedPage{"text/html; charset=iso-8859-1",
                                        "<h1>News</h1><p>Caf\xE9 <a href=/x>more</a></p>"});
+  // Read off the user-interface thread; shown when the reading hands the text back.
+  EXPECT_EQ(reading.pieces, 1);
+  EXPECT_TRUE(form5.News().Loading());
+  EXPECT_TRUE(form5.WebBrowser().Document().Empty());
+  ui.RunPosted();
   EXPECT_EQ(Shown(), "News\n\nCaf\xC3\xA9 more");
   EXPECT_EQ(form5.WebBrowser().Document().runs.back().link, "https://news.example/x");
   EXPECT_FALSE(form5.News().Loading());
@@ -104,7 +111,9 @@ TEST_F(NewsFormTest, AFailureOrAPageThatIsNoHtmlLeavesTheViewEmpty) {
   for (const auto& ending : endings) {
     ShowMainWindow();
     fetcher.Finish(ending);
+    ui.RunPosted();
     EXPECT_TRUE(form5.WebBrowser().Document().Empty());
+    EXPECT_FALSE(form5.News().Loading());
     form5.Form().Close();
   }
 }
@@ -140,19 +149,53 @@ namespace {
 
 constexpr const char* kNews = "https://news.example/benchmarks/news.html";
 
-TEST(NewsPageTest, GoingAwayWhileTheFetchRunsCancelsIt) {
+// A news page's services and view, on fakes.
+struct NewsPageTest : ::testing::Test {
+  NewsPage::Services Services() { return {online, fetcher, ui, opener, reading}; }
+
   fakes::VirtualUiThread ui;
   fakes::FakeOnlineCheck online;
   fakes::FakePageFetcher fetcher;
   fakes::FakeDocumentOpener opener;
-  ui::RichTextView view("WebBrowser");
+  fakes::FakeBackgroundWork reading{ui};
+  ui::RichTextView view{"WebBrowser"};
+};
+
+TEST_F(NewsPageTest, GoingAwayWhileTheFetchRunsCancelsIt) {
   {
-    NewsPage page({online, fetcher, ui, opener}, view, kNews);
+    NewsPage page(Services(), view, kNews);
     page.Navigate();
     EXPECT_TRUE(fetcher.Running());
   }
   EXPECT_FALSE(fetcher.Running());
   EXPECT_EQ(ui.PendingTimers(), 0u);
+}
+
+// A page whose reading ends after a newer page was asked for, or after the page has gone, is not
+// shown; the newer one is.
+TEST_F(NewsPageTest, APageReadAfterANewerWasAskedForOrThePageWentIsNotShown) {
+  const auto page = [](const char* text) {
+    return platform::FetchedPage{"text/html", std::string("<p>") + text + "</p>"};
+  };
+  {
+    NewsPage news(Services(), view, kNews);
+    news.Navigate();
+    fetcher.Finish(page("older"));
+    news.Navigate();
+    ui.RunPosted();
+    EXPECT_TRUE(view.Document().Empty());
+    EXPECT_TRUE(news.Loading());
+    fetcher.Finish(page("newer"));
+    ui.RunPosted();
+    ASSERT_EQ(view.Document().runs.size(), 1u);
+    EXPECT_EQ(view.Document().runs[0].text, "newer");
+    EXPECT_FALSE(news.Loading());
+
+    news.Navigate();
+    fetcher.Finish(page("after"));
+  }
+  ui.RunPosted();
+  EXPECT_EQ(view.Document().runs[0].text, "newer");
 }
 
 }  // namespace
