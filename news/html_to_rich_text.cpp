@@ -316,17 +316,20 @@ class Writer {
   }
 
   // Appends to the last run when the style is the same. Once the text would grow past
-  // kTextLimit, nothing more is added.
+  // kTextLimit, kRunLimit or kLineLimit, nothing more is added.
   void Append(std::string_view text, ui::TextRun style) {
     if (text.empty() || full_)
       return;
     const bool newRun = text_.runs.empty() || !SameStyle(text_.runs.back(), style);
     const std::size_t adding = text.size() + (newRun ? style.link.size() : 0);
-    if (size_ + adding > kTextLimit) {
+    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    if (size_ + adding > kTextLimit || (newRun && text_.runs.size() == kRunLimit) ||
+        lines_ + lines > kLineLimit) {
       full_ = true;
       return;
     }
     size_ += adding;
+    lines_ += lines;
     if (newRun) {
       style.text = text;
       text_.runs.push_back(std::move(style));
@@ -400,8 +403,9 @@ class Writer {
 
   std::string_view pageAddress_;
   ui::RichText text_;
-  std::size_t size_ = 0;  // the bytes of the runs' texts and links
-  bool full_ = false;     // kTextLimit reached
+  std::size_t size_ = 0;   // the bytes of the runs' texts and links
+  std::size_t lines_ = 0;  // the line breaks in the runs' texts
+  bool full_ = false;      // a limit reached
   std::string link_;
   std::vector<int> headings_;
   std::vector<int> lists_;  // per open list: the next number, or 0 for bullets

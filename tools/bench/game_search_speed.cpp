@@ -21,6 +21,7 @@
 #include "platform/win32/win32_file_search.h"
 #include "platform/win32/win32_file_system.h"
 #include "steam/steam_libraries.h"
+#include "tools/bench/stopwatch.h"
 
 namespace {
 
@@ -28,12 +29,7 @@ using namespace tamsendor;
 
 constexpr char kGame[] = "hl2.exe";
 
-double NowMs() {
-  LARGE_INTEGER count, frequency;
-  QueryPerformanceCounter(&count);
-  QueryPerformanceFrequency(&frequency);
-  return 1000.0 * static_cast<double>(count.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
+using bench::NowMs;
 
 // Runs `cmd /c ARGUMENTS` and returns what it printed; the caller times it.
 std::string RunCmd(const std::wstring& arguments) {

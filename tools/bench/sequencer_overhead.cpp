@@ -21,17 +21,13 @@
 #include "platform/win32/win32_processes.h"
 #include "platform/win32/win32_ui_thread.h"
 #include "tests/common/fake_app_services.h"
+#include "tools/bench/stopwatch.h"
 
 namespace {
 
 using namespace tamsendor;
 
-double NowMs() {
-  LARGE_INTEGER count, frequency;
-  QueryPerformanceCounter(&count);
-  QueryPerformanceFrequency(&frequency);
-  return 1000.0 * static_cast<double>(count.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
+using bench::NowMs;
 
 // Notes when a poll last looked for the game. The Steam client counts as running: the one here
 // exits at once.

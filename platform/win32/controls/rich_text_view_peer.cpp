@@ -28,49 +28,24 @@ const wchar_t* RichEditClass() {
   return MSFTEDIT_CLASS;
 }
 
-// Heading sizes in points, from h1 down; body text has the model's size.
-int PointsOf(const ui::TextRun& run, int bodyPoints) {
-  switch (run.heading) {
-    case 1:
-      return bodyPoints + 6;
-    case 2:
-      return bodyPoints + 4;
-    case 3:
-      return bodyPoints + 2;
-    default:
-      return bodyPoints;
-  }
-}
-
-// The run's text as the control holds it: a paragraph ends with "\r" alone.
-std::wstring ControlText(const std::string& text) {
-  std::wstring wide = Widen(text);
-  for (wchar_t& c : wide)
-    if (c == L'\n')
-      c = L'\r';
-  return wide;
-}
-
-// The control reads a text that opens with "{\rtf" as rich text when it is set as the window's
-// text; a page's text goes in as plain Unicode text, whatever it holds.
-void SetPlainText(HWND edit, const std::wstring& text) {
+// Hands a rich text (RTF) document to the control in one stream.
+void StreamRtf(HWND edit, const std::string& bytes) {
   struct Source {
-    const std::wstring& text;
-    std::size_t offset = 0;  // in bytes
-  } source{text};
+    const std::string& bytes;
+    std::size_t offset = 0;
+  } source{bytes};
   EDITSTREAM stream{};
   stream.dwCookie = reinterpret_cast<DWORD_PTR>(&source);
   stream.pfnCallback = [](DWORD_PTR cookie, LPBYTE buffer, LONG wanted, LONG* given) -> DWORD {
     auto& from = *reinterpret_cast<Source*>(cookie);
-    const std::size_t total = from.text.size() * sizeof(wchar_t);
     const std::size_t count =
-        std::min<std::size_t>(static_cast<std::size_t>(wanted), total - from.offset);
-    std::memcpy(buffer, reinterpret_cast<const char*>(from.text.data()) + from.offset, count);
+        std::min<std::size_t>(static_cast<std::size_t>(wanted), from.bytes.size() - from.offset);
+    std::memcpy(buffer, from.bytes.data() + from.offset, count);
     from.offset += count;
     *given = static_cast<LONG>(count);
     return 0;
   };
-  SendMessageW(edit, EM_STREAMIN, SF_TEXT | SF_UNICODE, reinterpret_cast<LPARAM>(&stream));
+  SendMessageW(edit, EM_STREAMIN, SF_RTF, reinterpret_cast<LPARAM>(&stream));
 }
 
 }  // namespace
@@ -118,41 +93,9 @@ void RichTextViewPeer::ApplyColors() {
 }
 
 void RichTextViewPeer::ShowDocument() {
-  const ui::RichText& document = view_.Document();
-  std::wstring all;
-  std::vector<std::wstring> texts;
-  for (const auto& run : document.runs) {
-    texts.push_back(ControlText(run.text));
-    all += texts.back();
-  }
-  SetPlainText(Handle(), all);
-
-  const COLORREF textColor = ToColorRef(view_.FontColor().value_or(ui::kBlack));
-  CHARFORMAT2W format{};
-  format.cbSize = sizeof(format);
-  format.dwMask =
-      CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_COLOR | CFM_SIZE | CFM_FACE | CFM_CHARSET;
-  format.crTextColor = textColor;
-  format.yHeight = view_.FontSize() * 20;
-  format.bCharSet = DEFAULT_CHARSET;
-  wcsncpy(format.szFaceName, kFace, LF_FACESIZE - 1);
-  SendMessageW(Handle(), EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
-
-  spans_.clear();
-  long at = 0;
-  for (std::size_t i = 0; i < document.runs.size(); ++i) {
-    const ui::TextRun& run = document.runs[i];
-    const long end = at + static_cast<long>(texts[i].size());
-    spans_.push_back({at, end});
-    CHARRANGE range{at, end};
-    SendMessageW(Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
-    format.dwEffects = (run.bold ? CFE_BOLD : 0) | (run.italic ? CFE_ITALIC : 0) |
-                       (run.link.empty() ? 0 : CFE_UNDERLINE);
-    format.crTextColor = run.link.empty() ? textColor : kLinkColor;
-    format.yHeight = PointsOf(run, view_.FontSize()) * 20;
-    SendMessageW(Handle(), EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
-    at = end;
-  }
+  const RichTextLook look{kFace, view_.FontSize(),
+                          ToColorRef(view_.FontColor().value_or(ui::kBlack)), kLinkColor};
+  StreamRtf(Handle(), RichTextRtf(view_.Document(), look, spans_));
   SendMessageW(Handle(), EM_SETSEL, 0, 0);
   SendMessageW(Handle(), WM_VSCROLL, SB_TOP, 0);
 }

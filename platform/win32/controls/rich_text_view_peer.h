@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/win32/controls/native_peer.h"
+#include "platform/win32/controls/rich_text_rtf.h"
 #include "ui/rich_text_view.h"
 
 namespace tamsendor::win32 {
@@ -16,10 +17,6 @@ class RichTextViewPeer : public NativePeer {
   RichTextViewPeer(ui::RichTextView& model, PeerContext& context, HWND parent);
 
   // Where each run of the document lies in the control's text, in characters.
-  struct RunSpan {
-    long start = 0;
-    long end = 0;
-  };
   const std::vector<RunSpan>& Spans() const { return spans_; }
 
  protected:

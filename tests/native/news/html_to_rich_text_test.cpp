@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace tamsendor::news {
@@ -111,7 +112,9 @@ TEST(HtmlToRichTextTest, LinksLeadOnlyToWebAddresses) {
 TEST(HtmlToRichTextTest, AHugePageIsCutAtTheLimit) {
   std::string html = "<p>start</p>";
   while (html.size() < 3 * kPageLimit)
-    html += "<p>\xC3\xA9t\xC3\xA9 <b>word</b></p>\n";
+    html +=
+        "<p>\xC3\xA9t\xC3\xA9 <b>word</b> and a sentence long enough that the runs and line "
+        "breaks stay under their own limits</p>\n";
   const ui::RichText text = HtmlToRichText(html, kPage);
   std::size_t shown = 0;
   for (const auto& run : text.runs)
@@ -155,6 +158,37 @@ TEST(HtmlToRichTextTest, NoPageMakesTextBeyondItsLimit) {
   const ui::RichText ampersands = HtmlToRichText(std::string(400000, '&'), kPage);
   ASSERT_EQ(ampersands.runs.size(), 1u);
   EXPECT_EQ(ampersands.runs[0].text, std::string(400000, '&'));
+}
+
+// The view takes time that grows faster than the runs and the line breaks it shows: a page of
+// many of either is cut where the view still shows it quickly, whatever makes them.
+TEST(HtmlToRichTextTest, APageOfManyRunsOrLineBreaksIsCutAtTheirLimits) {
+  const auto repeated = [](const std::string& piece) {
+    std::string page;
+    while (page.size() + piece.size() <= kPageLimit)
+      page += piece;
+    return page;
+  };
+  const struct {
+    const char* what;
+    std::string html;
+  } cases[] = {
+      {"bold and plain by turns", repeated("<b>a</b>b")},
+      {"links", repeated("<a href=/n>news</a> ")},
+      {"line breaks", repeated("x<br>")},
+      {"paragraphs", repeated("<p>x</p>")},
+      {"preformatted lines", "<pre>" + repeated("x\n") + "</pre>"},
+  };
+  for (const auto& c : cases) {
+    const ui::RichText text = HtmlToRichText(c.html, kPage);
+    std::size_t lines = 0;
+    for (const auto& run : text.runs)
+      lines += static_cast<std::size_t>(std::count(run.text.begin(), run.text.end(), '\n'));
+    EXPECT_LE(text.runs.size(), kRunLimit) << c.what;
+    EXPECT_LE(lines, kLineLimit) << c.what;
+    // Cut at one of the limits, not before.
+    EXPECT_TRUE(text.runs.size() >= kRunLimit - 1 || lines >= kLineLimit - 2) << c.what;
+  }
 }
 
 }  // namespace

@@ -76,8 +76,9 @@ TEST_F(RichTextViewTest, ShowsEachRunInItsStyle) {
   View().SetDocument(Page());
   wchar_t text[64] = {};
   GetWindowTextW(Edit(), text, 64);
-  // The control hands its paragraphs out with CR LF; within, each counts as one character.
-  EXPECT_EQ(std::wstring(text), L"News\r\n\r\nRead more now\r\n");
+  // The control hands its paragraphs out with CR LF; within, each counts as one character. The
+  // document's last paragraph end is the control's own.
+  EXPECT_EQ(std::wstring(text), L"News\r\n\r\nRead more now");
   EXPECT_TRUE(GetWindowLongW(Edit(), GWL_STYLE) & ES_READONLY);
 
   const CHARFORMAT2W heading = FormatAt(0);
@@ -122,15 +123,23 @@ TEST_F(RichTextViewTest, ANewDocumentReplacesTheOld) {
   EXPECT_TRUE(clicked_.empty());
 }
 
-// A page's text is text, whatever it looks like: a page opening with "{\rtf" must not make the
-// control read what follows as rich text (which can embed objects and links of its own).
+// A page's text is text, whatever it looks like: markup of rich text in it must not be read as
+// such (rich text can embed objects and links of its own). Characters beyond ASCII, those beyond
+// 16 bits too, keep their places: a link after them is still found under the pointer.
 TEST_F(RichTextViewTest, TextThatLooksLikeRichTextIsShownAsItIs) {
   ui::RichText text;
-  text.runs = {{"{\\rtf1\\ansi {\\b bold}\\par \\'e9}", false, false, 0, ""}};
+  text.runs = {
+      {"{\\rtf1\\ansi {\\b bold}\\par \\'e9} \\u9731? Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80 ",
+       false, false, 0, ""},
+      {"link", false, false, 0, "https://a.example/"}};
   View().SetDocument(text);
   wchar_t shown[128] = {};
   GetWindowTextW(Edit(), shown, 128);
-  EXPECT_EQ(std::wstring(shown), L"{\\rtf1\\ansi {\\b bold}\\par \\'e9}");
+  const std::wstring expected =
+      L"{\\rtf1\\ansi {\\b bold}\\par \\'e9} \\u9731? Caf\u00E9 \u20AC \U0001F600 link";
+  EXPECT_EQ(std::wstring(shown), expected);
+  ClickAt(PointOf(static_cast<long>(expected.size()) - 3));
+  EXPECT_EQ(clicked_, std::vector<std::string>{"https://a.example/"});
 }
 
 }  // namespace
