@@ -4,6 +4,7 @@
 // hides in scripts, styles and embedded things adds nothing to the text.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -134,7 +135,10 @@ void CheckCharset(std::string_view bytes, std::string_view contentType, std::uin
 }
 
 void CheckText(const ui::RichText& text) {
+  FUZZ_CHECK(text.runs.size() <= news::kRunLimit, "the view gets no more runs than it shows fast");
+  std::size_t lines = 0;
   for (const ui::TextRun& run : text.runs) {
+    lines += static_cast<std::size_t>(std::count(run.text.begin(), run.text.end(), '\n'));
     FUZZ_CHECK(text::IsValidUtf8(run.text), "the text is UTF-8");
     FUZZ_CHECK(!HasControlCharacter(run.text), "no control character reaches the text");
     FUZZ_CHECK(run.heading >= 0 && run.heading <= 3, "headings have three sizes");
@@ -143,6 +147,7 @@ void CheckText(const ui::RichText& text) {
       FUZZ_CHECK(LooksLikeWebAddress(run.link), "a link is http or https without blanks");
     }
   }
+  FUZZ_CHECK(lines <= news::kLineLimit, "the view gets no more lines than it shows fast");
   if (!text.runs.empty()) {
     const std::string& last = text.runs.back().text;
     FUZZ_CHECK(!last.empty() && last.back() != ' ' && last.back() != '\n',
