@@ -83,6 +83,9 @@ NativePeer* NativePeer::FromHandle(HWND window) {
 }
 
 void NativePeer::CreateNative(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent) {
+  className_ = className;
+  style_ = style;
+  exStyle_ = exStyle;
   const ui::Bounds& at = model_.Bounds();
   // A control the keyboard reaches is a group of its own: the arrow keys move only between the
   // items of a check or radio group.
@@ -93,6 +96,18 @@ void NativePeer::CreateNative(const wchar_t* className, DWORD style, DWORD exSty
       CreateWindowExW(exStyle, className, L"", WS_CHILD | WS_CLIPSIBLINGS | style, at.left, at.top,
                       at.width, at.height, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
   Attach(window);
+}
+
+void NativePeer::ReplaceNative() {
+  const HWND old = window_;
+  const bool focused = GetFocus() == old;
+  Hooks().Unhook(old);
+  CreateNative(className_, style_, exStyle_, GetParent(old));
+  SetWindowPos(window_, old, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  DestroyWindow(old);
+  ReflectAll();
+  if (focused)
+    SetFocus(window_);
 }
 
 void NativePeer::CreatePane(DWORD exStyle, HWND parent) {

@@ -46,6 +46,11 @@ class NativePeer : public ui::ControlPeer {
 
  protected:
   void CreateNative(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent);
+  // Puts a new window, made as CreateNative made this one, in the old one's place (its place
+  // among its siblings, and the focus when it had it), brings it up to date with every property
+  // of the model, and destroys the old one: for a control that empties itself far more slowly
+  // than a new one starts.
+  void ReplaceNative();
   void CreatePane(DWORD exStyle, HWND parent);
   // Whether the key a WM_GETDLGCODE asks about (its lParam) is Enter going down: panes that act
   // on Enter ask for it, or the dialog keys take it.
@@ -105,6 +110,10 @@ class NativePeer : public ui::ControlPeer {
   ui::Control& model_;
   PeerContext& context_;
   HWND window_ = nullptr;
+  // How CreateNative made the window, for ReplaceNative.
+  const wchar_t* className_ = nullptr;
+  DWORD style_ = 0;
+  DWORD exStyle_ = 0;
   bool pane_ = false;
   bool takesFocus_ = false;
   bool reflecting_ = false;

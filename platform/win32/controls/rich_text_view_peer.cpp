@@ -54,6 +54,10 @@ RichTextViewPeer::RichTextViewPeer(ui::RichTextView& model, PeerContext& context
     : NativePeer(model, context), view_(model) {
   CreateNative(RichEditClass(),
                ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP, 0, parent);
+  IgnoreAddressesInText();
+}
+
+void RichTextViewPeer::IgnoreAddressesInText() {
   // Our own link runs only; a text that merely looks like an address is no link. The control's
   // own links (CFE_LINK) are not used: they take the system's link colour, dark blue on our
   // black under Wine, so the peer finds clicks on link runs itself.
@@ -93,6 +97,16 @@ void RichTextViewPeer::ApplyColors() {
 }
 
 void RichTextViewPeer::ShowDocument() {
+  if (replacing_)
+    return;
+  if (GetWindowTextLengthW(Handle()) > 0) {
+    // Wine's control takes seconds to empty itself of a large page (20 s for 500 KB of
+    // paragraphs), a new one milliseconds to start.
+    replacing_ = true;
+    ReplaceNative();
+    IgnoreAddressesInText();
+    replacing_ = false;
+  }
   const RichTextLook look{kFace, view_.FontSize(),
                           ToColorRef(view_.FontColor().value_or(ui::kBlack)), kLinkColor};
   StreamRtf(Handle(), RichTextRtf(view_.Document(), look, spans_));

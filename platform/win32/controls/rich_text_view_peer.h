@@ -26,6 +26,7 @@ class RichTextViewPeer : public NativePeer {
   bool ShowsCaption() const override { return false; }
 
  private:
+  void IgnoreAddressesInText();
   void ShowDocument();
   void ApplyColors();
   // The run with a link under a point of the client area.
@@ -34,6 +35,7 @@ class RichTextViewPeer : public NativePeer {
   ui::RichTextView& view_;
   std::vector<RunSpan> spans_;
   std::optional<std::size_t> pressedLink_;
+  bool replacing_ = false;
 };
 
 }  // namespace tamsendor::win32

@@ -115,12 +115,24 @@ TEST_F(RichTextViewTest, AClickOnALinkAndOnlyThereOpensIt) {
   EXPECT_EQ(clicked_.size(), 1u);
 }
 
+// The control is replaced by a new one rather than emptied (Wine's takes seconds to empty itself
+// of a large page): the new one keeps the focus, the styles and the links.
 TEST_F(RichTextViewTest, ANewDocumentReplacesTheOld) {
   View().SetDocument(Page());
+  SetFocus(Edit());
   View().SetDocument({});
   EXPECT_EQ(GetWindowTextLengthW(Edit()), 0);
   ClickAt(PointOf(0));
   EXPECT_TRUE(clicked_.empty());
+  EXPECT_EQ(GetFocus(), Edit());
+
+  View().SetDocument(Page());
+  View().SetDocument(Page());
+  EXPECT_EQ(GetWindowTextLengthW(Edit()), 21);  // paragraph ends read as CR LF
+  EXPECT_EQ(FormatAt(6).crTextColor, RGB(224, 224, 224));
+  EXPECT_TRUE(IsWindowVisible(Edit()));
+  ClickAt(PointOf(12));  // "more"
+  EXPECT_EQ(clicked_, std::vector<std::string>{"https://a.example/more"});
 }
 
 // A page's text is text, whatever it looks like: markup of rich text in it must not be read as
