@@ -15,6 +15,7 @@
 #include "tests/fakes/fake_processes.h"
 #include "tests/fakes/fake_registry.h"
 #include "tests/fakes/fake_shell.h"
+#include "tests/fakes/fake_directx_provider.h"
 #include "tests/fakes/fake_system_folders.h"
 #include "tests/fakes/fake_program_image.h"
 #include "tests/fakes/virtual_ui_thread.h"

@@ -10,6 +10,7 @@
 #include "tests/fakes/fake_file_system.h"
 #include "tests/fakes/fake_processes.h"
 #include "tests/fakes/fake_registry.h"
+#include "tests/fakes/fake_directx_provider.h"
 #include "tests/fakes/fake_system_folders.h"
 #include "tests/fakes/virtual_ui_thread.h"
 #include "ui/busy_indicator.h"
