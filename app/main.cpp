@@ -249,9 +249,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
                                 win32::FormWindow::Role::Secondary, window.Handle());
 
 #ifdef TAMSENDOR_TEST_BUILD
-  app::ArmTestFault(app::TestFaultNamed(TestSetting(L"TAMSENDOR_TEST_FAULT")), form1.Form(),
-                    uiThread, core::ProgramTrail(), files,
-                    TestSetting(L"TAMSENDOR_TEST_HEARTBEAT"));
+  app::ArmTestFault(app::TestFaultNamed(TestSetting(L"TAMSENDOR_TEST_FAULT")), uiThread,
+                    core::ProgramTrail(), files, TestSetting(L"TAMSENDOR_TEST_HEARTBEAT"));
 #endif
 
   MSG message;

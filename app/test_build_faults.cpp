@@ -7,30 +7,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
-#include <functional>
 #include <stdexcept>
 #include <thread>
-#include <utility>
 
 namespace tamsendor::app {
 
 namespace {
 
 constexpr std::uint32_t kPollMs = 250;
-// After the main window showed: the test has found it by then.
-constexpr std::uint32_t kAfterShownMs = 1000;
-
-void AfterMainWindowShows(ui::Form& mainWindow, platform::Timers& timers,
-                          std::function<void()> fault) {
-  mainWindow.OnShow = [&timers, shown = std::move(mainWindow.OnShow), fault = std::move(fault),
-                       armed = false]() mutable {
-    if (shown)
-      shown();
-    if (!armed)
-      timers.After(kAfterShownMs, fault);
-    armed = true;
-  };
-}
 
 // Kept out of line and named, so that the crash report has a function of ours to point at.
 [[gnu::noinline]] void WriteThroughNullPointer() {
@@ -131,9 +115,8 @@ TestFault TestFaultNamed(std::string_view name) {
   return TestFault::None;
 }
 
-void ArmTestFault(TestFault fault, ui::Form& mainWindow, platform::Timers& timers,
-                  const core::EventTrail& trail, platform::FileSystem& files,
-                  const std::string& heartbeatFile) {
+void ArmTestFault(TestFault fault, platform::Timers& timers, const core::EventTrail& trail,
+                  platform::FileSystem& files, const std::string& heartbeatFile) {
   switch (fault) {
     case TestFault::None:
       break;
@@ -141,18 +124,17 @@ void ArmTestFault(TestFault fault, ui::Form& mainWindow, platform::Timers& timer
       WatchForGame(timers, trail, 0);
       break;
     case TestFault::TimerException:
-      AfterMainWindowShows(mainWindow, timers, [] {
-        throw std::runtime_error("a fault on purpose in a timer's handler");
-      });
+      timers.After(7000,
+                   [] { throw std::runtime_error("a fault on purpose in a timer's handler"); });
       break;
     case TestFault::Terminate:
-      AfterMainWindowShows(mainWindow, timers, [] { std::terminate(); });
+      timers.After(7000, [] { std::terminate(); });
       break;
     case TestFault::StackOverflow:
-      AfterMainWindowShows(mainWindow, timers, [] { OverflowStack(0); });
+      timers.After(7000, [] { OverflowStack(0); });
       break;
     case TestFault::WorkerThreadFault:
-      AfterMainWindowShows(mainWindow, timers, [&files, heartbeatFile] {
+      timers.After(7000, [&files, heartbeatFile] {
         FaultOnWorkerThread(files, heartbeatFile);
         BeatForever(files, heartbeatFile);
       });
@@ -160,8 +142,7 @@ void ArmTestFault(TestFault fault, ui::Form& mainWindow, platform::Timers& timer
     case TestFault::Abort:
       // As a library's assert() fails in a build with assertions: the C runtime's report of the
       // assertion, then abort().
-      AfterMainWindowShows(mainWindow, timers,
-                           [] { _wassert(L"a fault on purpose", _CRT_WIDE(__FILE__), __LINE__); });
+      timers.After(7000, [] { _wassert(L"a fault on purpose", _CRT_WIDE(__FILE__), __LINE__); });
       break;
   }
 }

@@ -6,7 +6,6 @@
 #include "core/event_trail.h"
 #include "platform/file_system.h"
 #include "platform/ui_thread.h"
-#include "ui/form.h"
 
 namespace tamsendor::app {
 
@@ -26,12 +25,12 @@ enum class TestFault {
 TestFault TestFaultNamed(std::string_view name);
 
 // Sets the fault off when its moment comes: the null write two seconds into a benchmark's first
-// run, the others a second after `mainWindow` first showed (its OnShow goes on doing what it did).
-// For the worker thread's fault the user-interface thread writes its thread id and a count of beats
-// to `heartbeatFile` over and over, from before the fault on: the file stops changing only when the
-// thread is stopped. The worker writes its own thread id to `heartbeatFile` + ".worker".
-void ArmTestFault(TestFault fault, ui::Form& mainWindow, platform::Timers& timers,
-                  const core::EventTrail& trail, platform::FileSystem& files,
-                  const std::string& heartbeatFile);
+// run, the others 7 s after the start: by then the test has found the main window and closed the
+// news window, even on a loaded machine. For the worker thread's fault the
+// user-interface thread writes its thread id and a count of beats to `heartbeatFile` over and
+// over, from before the fault on: the file stops changing only when the thread is stopped. The
+// worker writes its own thread id to `heartbeatFile` + ".worker".
+void ArmTestFault(TestFault fault, platform::Timers& timers, const core::EventTrail& trail,
+                  platform::FileSystem& files, const std::string& heartbeatFile);
 
 }  // namespace tamsendor::app
