@@ -140,6 +140,7 @@ TEST_F(Hl2StandinTest, ASeedJittersEachLaunchPredictably) {
 TEST_F(Hl2StandinTest, PlaysForTheConfiguredTime) {
   WriteControl("play_ms=200\r\n");
   TestProcess game(Game("-width 800 -height 600 +timedemoquit qordemo1"), gameFolder);
+  ASSERT_TRUE(game.started()) << "error " << game.startError();
   EXPECT_EQ(game.Wait(), 0u);
   EXPECT_GE(GetTickCount64() - game.startedAt(), 180u);  // tick granularity
   EXPECT_EQ(ResultLines().size(), 4u);
@@ -148,6 +149,7 @@ TEST_F(Hl2StandinTest, PlaysForTheConfiguredTime) {
 TEST_F(Hl2StandinTest, CrashEndsAtOnceWithoutAResult) {
   WriteControl("mode=crash\r\nplay_ms=5000\r\n");
   TestProcess game(Game("-width 800 -height 600 +timedemoquit qordemo1"), gameFolder);
+  ASSERT_TRUE(game.started()) << "error " << game.startError();
   EXPECT_EQ(game.Wait(3000), kAccessViolation);
   EXPECT_FALSE(Exists(Mod("sourcebench.csv")));
   EXPECT_EQ(LaunchLog().size(), 1u);
@@ -156,6 +158,7 @@ TEST_F(Hl2StandinTest, CrashEndsAtOnceWithoutAResult) {
 TEST_F(Hl2StandinTest, HangWaitsThenEndsWithoutAResult) {
   WriteControl("mode=hang\r\nhang_ms=200\r\n");
   TestProcess game(Game("-width 800 -height 600 +timedemoquit qordemo1"), gameFolder);
+  ASSERT_TRUE(game.started()) << "error " << game.startError();
   EXPECT_EQ(game.Wait(), 0u);
   EXPECT_GE(GetTickCount64() - game.startedAt(), 180u);  // tick granularity
   EXPECT_FALSE(Exists(Mod("sourcebench.csv")));
@@ -195,6 +198,7 @@ TEST_F(Hl2StandinTest, MalformedFilesReplaceTheResult) {
 TEST_F(Hl2StandinTest, ASecondGameProcessOutlivesTheFirstWithoutRunningTheDemo) {
   WriteControl("play_ms=50\r\nsecond_copy_ms=400\r\n");
   TestProcess game(Game("-width 800 -height 600 +timedemoquit qordemo1"), gameFolder);
+  ASSERT_TRUE(game.started()) << "error " << game.startError();
   EXPECT_TRUE(WaitUntil([this] { return ProcessesBelowTemp(L"hl2.exe").size() == 2; }, 3000))
       << "two game processes at once";
   EXPECT_EQ(game.Wait(), 0u);
