@@ -129,6 +129,12 @@ DWORD WINAPI CrashThread(void*) {
   // and before the other threads stop: one of them might hold the loader's lock.
   state.writeDump =
       SystemFunction<decltype(MiniDumpWriteDump)>(L"dbghelp.dll", "MiniDumpWriteDump");
+  // A minidump needs no symbols, but Wine's writer reads the debug information of every module
+  // loaded unless told to leave it for later: seconds of a crash spent on nothing.
+  const auto getOptions = SystemFunction<decltype(SymGetOptions)>(L"dbghelp.dll", "SymGetOptions");
+  const auto setOptions = SystemFunction<decltype(SymSetOptions)>(L"dbghelp.dll", "SymSetOptions");
+  if (getOptions != nullptr && setOptions != nullptr)
+    setOptions(getOptions() | SYMOPT_DEFERRED_LOADS);
   // Nothing else of the program runs on while the game is put back: a worker thread's crash
   // would otherwise leave the user-interface thread working on the game's files meanwhile.
   state.stopper->StopOtherThreads();
