@@ -250,7 +250,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
 #ifdef TAMSENDOR_TEST_BUILD
   app::ArmTestFault(app::TestFaultNamed(TestSetting(L"TAMSENDOR_TEST_FAULT")), uiThread,
-                    core::ProgramTrail(), files, TestSetting(L"TAMSENDOR_TEST_HEARTBEAT"));
+                    core::ProgramTrail(), files, TestSetting(L"TAMSENDOR_TEST_HEARTBEAT"),
+                    TestSetting(L"TAMSENDOR_TEST_FAULT_GO"));
 #endif
 
   MSG message;

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace tamsendor::app {
 
@@ -97,6 +99,21 @@ void FaultOnWorkerThread(platform::FileSystem& files, const std::string& heartbe
   }).detach();
 }
 
+// Calls `fault` once `goFile` exists, looking every kPollMs; without a file named, 7 s after now.
+void WhenTheTestIsReady(platform::Timers& timers, const platform::FileSystem& files,
+                        const std::string& goFile, std::function<void()> fault) {
+  if (goFile.empty()) {
+    timers.After(7000, std::move(fault));
+    return;
+  }
+  timers.After(kPollMs, [&timers, &files, goFile, fault = std::move(fault)]() mutable {
+    if (files.FileExists(goFile))
+      fault();
+    else
+      WhenTheTestIsReady(timers, files, goFile, std::move(fault));
+  });
+}
+
 }  // namespace
 
 TestFault TestFaultNamed(std::string_view name) {
@@ -116,7 +133,8 @@ TestFault TestFaultNamed(std::string_view name) {
 }
 
 void ArmTestFault(TestFault fault, platform::Timers& timers, const core::EventTrail& trail,
-                  platform::FileSystem& files, const std::string& heartbeatFile) {
+                  platform::FileSystem& files, const std::string& heartbeatFile,
+                  const std::string& goFile) {
   switch (fault) {
     case TestFault::None:
       break;
@@ -124,17 +142,18 @@ void ArmTestFault(TestFault fault, platform::Timers& timers, const core::EventTr
       WatchForGame(timers, trail, 0);
       break;
     case TestFault::TimerException:
-      timers.After(7000,
-                   [] { throw std::runtime_error("a fault on purpose in a timer's handler"); });
+      WhenTheTestIsReady(timers, files, goFile, [] {
+        throw std::runtime_error("a fault on purpose in a timer's handler");
+      });
       break;
     case TestFault::Terminate:
-      timers.After(7000, [] { std::terminate(); });
+      WhenTheTestIsReady(timers, files, goFile, [] { std::terminate(); });
       break;
     case TestFault::StackOverflow:
-      timers.After(7000, [] { OverflowStack(0); });
+      WhenTheTestIsReady(timers, files, goFile, [] { OverflowStack(0); });
       break;
     case TestFault::WorkerThreadFault:
-      timers.After(7000, [&files, heartbeatFile] {
+      WhenTheTestIsReady(timers, files, goFile, [&files, heartbeatFile] {
         FaultOnWorkerThread(files, heartbeatFile);
         BeatForever(files, heartbeatFile);
       });
@@ -142,7 +161,8 @@ void ArmTestFault(TestFault fault, platform::Timers& timers, const core::EventTr
     case TestFault::Abort:
       // As a library's assert() fails in a build with assertions: the C runtime's report of the
       // assertion, then abort().
-      timers.After(7000, [] { _wassert(L"a fault on purpose", _CRT_WIDE(__FILE__), __LINE__); });
+      WhenTheTestIsReady(timers, files, goFile,
+                         [] { _wassert(L"a fault on purpose", _CRT_WIDE(__FILE__), __LINE__); });
       break;
   }
 }

@@ -25,12 +25,13 @@ enum class TestFault {
 TestFault TestFaultNamed(std::string_view name);
 
 // Sets the fault off when its moment comes: the null write two seconds into a benchmark's first
-// run, the others 7 s after the start: by then the test has found the main window and closed the
-// news window, even on a loaded machine. For the worker thread's fault the
-// user-interface thread writes its thread id and a count of beats to `heartbeatFile` over and
-// over, from before the fault on: the file stops changing only when the thread is stopped. The
-// worker writes its own thread id to `heartbeatFile` + ".worker".
+// run, the others once `goFile` exists (the test makes it when it has found the main window and
+// closed the news window), or 7 s after the start when no file is named. For the worker thread's
+// fault the user-interface thread writes its thread id and a count of beats to `heartbeatFile`
+// over and over, from before the fault on: the file stops changing only when the thread is
+// stopped. The worker writes its own thread id to `heartbeatFile` + ".worker".
 void ArmTestFault(TestFault fault, platform::Timers& timers, const core::EventTrail& trail,
-                  platform::FileSystem& files, const std::string& heartbeatFile);
+                  platform::FileSystem& files, const std::string& heartbeatFile,
+                  const std::string& goFile);
 
 }  // namespace tamsendor::app

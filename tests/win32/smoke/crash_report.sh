@@ -52,12 +52,16 @@ if [ "$mode" = null-write-during-game ]; then
   printf 'play_ms=60000\r\n' >"$game/ep2/standin-hl2.ini"
 fi
 heartbeat="$WINEPREFIX/drive_c/tamsendor-heartbeat.txt"
-rm -f "$heartbeat" "$heartbeat.worker"
+# The faults but the one during a game go off when this file appears.
+go="$WINEPREFIX/drive_c/tamsendor-fault-go.txt"
+rm -f "$heartbeat" "$heartbeat.worker" "$go"
 start_test_build "$bin" 10 TAMSENDOR_TEST_FAULT="$mode" \
-  TAMSENDOR_TEST_HEARTBEAT='C:\tamsendor-heartbeat.txt' || fail "no test build"
+  TAMSENDOR_TEST_HEARTBEAT='C:\tamsendor-heartbeat.txt' \
+  TAMSENDOR_TEST_FAULT_GO='C:\tamsendor-fault-go.txt' || fail "no test build"
 wait_for 60 main_window >/dev/null || fail "no main window"
 window=$(main_window)
 close_news
+touch "$go"
 if [ "$mode" = null-write-during-game ]; then
   xdotool mousemove --window "$window" 76 404 sleep 0.3 click 1 # Run
   wait_for 60 grep -q '^// Fenwright' "$cfg" || fail "the benchmark did not start"
