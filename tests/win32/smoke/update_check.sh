@@ -44,6 +44,9 @@ serve
 export TAMSENDOR_TEST_UPDATE_INFO="http://127.0.0.1:$port/tamsendor.inf"
 # For the failing setup program at the end (the recorder ends with it); our setup ignores it.
 export TAMSENDOR_TEST_EXIT_CODE=3
+# The splash's seconds, at each of the three starts, are not what this test is about; the program
+# the update helper starts again inherits the scale.
+export TAMSENDOR_TEST_TIME_SCALE=10
 wine "$program/tamsendor_test_build.exe" >/dev/null 2>&1 </dev/null &
 app=$!
 wait_for 60 main_window >/dev/null || fail "no main window"
