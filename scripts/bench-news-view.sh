@@ -11,7 +11,7 @@ cmake -S . -B build/win -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake >/dev/null
 cmake --build build/win -j "$(nproc)" --target news_view_speed desktop_keeper
 trap lanes_stop EXIT
-lane_start 0 "$root/build/wineprefix-template" "$root/build/wineprefix-bench" \
+lanes_start 1 "$root/build/wineprefix-template" "$root/build/wineprefix-bench" \
   "$root/build/win/bin/desktop_keeper.exe"
 export CTEST_RESOURCE_GROUP_0_LANES="id:0,slots:1"
 enter_lane

@@ -8,10 +8,10 @@
 
 lane_pids=()
 
-# lane_start N TEMPLATE PREFIX KEEPER_EXE: lane N with a fresh copy of TEMPLATE at PREFIX; exports
-# TAMSENDOR_LANE_<N>_PREFIX and TAMSENDOR_LANE_<N>_DISPLAY for the tests.
-lane_start() {
-  local n=$1 template=$2 prefix=$3 keeper=$4 display_file display
+# lane_display N: lane N's X display (Xvfb with openbox), in lane_display_of[N].
+declare -gA lane_display_of
+lane_display() {
+  local n=$1 display_file display
   display_file=$(mktemp)
   # -displayfd: the server picks a free display and writes its number once it accepts clients.
   # -noreset: the server would reset when its last client leaves, refusing one that connects
@@ -26,13 +26,38 @@ lane_start() {
   display=":$(head -n 1 "$display_file")"
   rm -f "$display_file"
   [ "$display" != ":" ] || { echo "lane $n: Xvfb did not start" >&2; return 1; }
-  # The lane's display and prefix for what is started here, not for the caller.
-  local -x DISPLAY=$display WINEPREFIX=$prefix
+  local -x DISPLAY=$display
   start_window_manager || return 1
   lane_pids+=("$window_manager_pid")
-  wine_fresh_prefix "$template" "$prefix"
-  wine_server_start "$keeper"
-  export "TAMSENDOR_LANE_${n}_PREFIX=$prefix" "TAMSENDOR_LANE_${n}_DISPLAY=$display"
+  lane_display_of[$n]=$display
+}
+
+# lane_prefix N TEMPLATE PREFIX KEEPER_EXE: a fresh copy of TEMPLATE at PREFIX with its wineserver
+# and desktop started on lane N's display. Changes nothing of the caller's, so that the lanes'
+# prefixes can be made side by side.
+lane_prefix() {
+  local -x DISPLAY=${lane_display_of[$1]} WINEPREFIX=$3
+  wine_fresh_prefix "$2" "$3"
+  wine_server_start "$4"
+}
+
+# lanes_start COUNT TEMPLATE PREFIX_STEM KEEPER_EXE: lanes 0 to COUNT-1, lane N with a fresh copy
+# of TEMPLATE at PREFIX_STEM-N; exports TAMSENDOR_LANE_<N>_PREFIX and TAMSENDOR_LANE_<N>_DISPLAY for
+# the tests. The template is made first, once; then the copies and their servers start together
+# (one after the other took some 10 s for three lanes).
+lanes_start() {
+  local count=$1 template=$2 stem=$3 keeper=$4 n
+  local -a makers=()
+  wine_template "$template"
+  for ((n = 0; n < count; n++)); do
+    lane_display "$n" || return 1
+    lane_prefix "$n" "$template" "$stem-$n" "$keeper" &
+    makers+=($!)
+    export "TAMSENDOR_LANE_${n}_PREFIX=$stem-$n" "TAMSENDOR_LANE_${n}_DISPLAY=${lane_display_of[$n]}"
+  done
+  for n in "${makers[@]}"; do
+    wait "$n" || return 1
+  done
 }
 
 # lanes_stop: ends every lane's wineserver, window manager and display.

@@ -12,10 +12,8 @@ lanes=${TAMSENDOR_WINE_LANES:-3}
 [[ $lanes =~ ^[1-9][0-9]*$ ]] || { echo "TAMSENDOR_WINE_LANES must be a number above 0" >&2; exit 2; }
 
 trap lanes_stop EXIT
-for ((lane = 0; lane < lanes; lane++)); do
-  lane_start "$lane" "$root/build/wineprefix-template" "$root/build/wineprefix-tests-$lane" \
-    "$build/bin/desktop_keeper.exe"
-done
+lanes_start "$lanes" "$root/build/wineprefix-template" "$root/build/wineprefix-tests" \
+  "$build/bin/desktop_keeper.exe"
 lanes_resource_file "$lanes" >"$build/wine-lanes.json"
 
 ctest --test-dir "$build" --output-on-failure --timeout 180 -j "$lanes" \

@@ -7,27 +7,31 @@ wine_env() {
   export WINEDLLOVERRIDES="winemenubuilder.exe=d"
 }
 
+# wine_template TEMPLATE_DIR: the pristine prefix, made when it is missing.
+wine_template() {
+  local template=$1
+  wine_env
+  [ -f "$template/system.reg" ] && return 0
+  rm -rf "$template"
+  WINEPREFIX="$template" wineboot -i >/dev/null 2>&1 </dev/null
+  WINEPREFIX="$template" wineserver -w
+  # Wine links the user's Documents, Desktop and the like to this machine's home folder, so
+  # every prefix would share them (and the tests' reports would land in the home folder): the
+  # prefix gets folders of its own instead.
+  local link
+  for link in "$template"/drive_c/users/*/*; do
+    if [ -L "$link" ]; then
+      rm "$link"
+      mkdir "$link"
+    fi
+  done
+}
+
 # wine_fresh_prefix TEMPLATE_DIR TARGET_DIR: a new prefix at TARGET_DIR.
 wine_fresh_prefix() {
-  local template=$1 target=$2
-  wine_env
-  if [ ! -f "$template/system.reg" ]; then
-    rm -rf "$template"
-    WINEPREFIX="$template" wineboot -i >/dev/null 2>&1 </dev/null
-    WINEPREFIX="$template" wineserver -w
-    # Wine links the user's Documents, Desktop and the like to this machine's home folder, so
-    # every prefix would share them (and the tests' reports would land in the home folder): the
-    # prefix gets folders of its own instead.
-    local link
-    for link in "$template"/drive_c/users/*/*; do
-      if [ -L "$link" ]; then
-        rm "$link"
-        mkdir "$link"
-      fi
-    done
-  fi
-  rm -rf "$target"
-  cp -a "$template" "$target"
+  wine_template "$1"
+  rm -rf "$2"
+  cp -a "$1" "$2"
 }
 
 # Starts a persistent wineserver for the prefix in WINEPREFIX and warms it up. Its output goes
