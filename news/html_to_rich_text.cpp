@@ -7,11 +7,14 @@
 
 #include "news/link_address.h"
 #include "news/page_charset.h"
+#include "text/ascii.h"
 #include "text/utf8.h"
 
 namespace tamsendor::news {
 
 namespace {
+
+using text::IsAsciiAlpha;
 
 constexpr std::size_t kDeepestIndent = 16;
 
@@ -21,10 +24,6 @@ char Lower(char c) {
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-
-bool IsAsciiAlpha(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 bool IsNameChar(char c) {

@@ -1,14 +1,13 @@
 #include "news/link_address.h"
 
 #include "platform/path_text.h"
+#include "text/ascii.h"
 
 namespace tamsendor::news {
 
 namespace {
 
-bool IsAsciiAlpha(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+using text::IsAsciiAlpha;
 
 // The scheme of an absolute address ("http", "javascript"), lowered; empty for a relative one.
 std::string SchemeOf(std::string_view address) {

@@ -13,7 +13,6 @@ namespace tamsendor::sysinfo {
 namespace {
 
 constexpr char kNoInformation[] = "No information";
-constexpr char kIndeterminable[] = "indeterminable";
 // Ours among the user's temporary files: the program's own folder is not writable for a
 // standard user, and the tool would write nothing there.
 constexpr char kReportFolder[] = "Korvalin Tamsendor\\";

@@ -11,8 +11,6 @@ namespace tamsendor::sysinfo {
 
 namespace {
 
-constexpr char kIndeterminable[] = "indeterminable";
-
 std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> lines;
   std::size_t start = 0;

@@ -20,4 +20,7 @@ namespace tamsendor::sysinfo {
 // `text` is UTF-8, with CR LF, LF or CR line ends.
 DirectXFacts ReadDxDiagReport(std::string_view text);
 
+// What the reading gives for a fact the report does not hold.
+inline constexpr char kIndeterminable[] = "indeterminable";
+
 }  // namespace tamsendor::sysinfo
