@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <functional>
 #include <optional>
 #include <string>
@@ -274,41 +276,47 @@ const char* NameOf(WayOut way) {
   return "";
 }
 
-TEST(CrashSafetyTest, StoppedAfterAnyStepThenStartedAgain) {
-  int runs = 0;
-  for (const Scenario& s : kScenarios) {
-    const int steps = CountSteps(s);
-    if (s.benchmarkRuns) {
-      ASSERT_GT(steps, 20) << s.what;
-    }
-    // One cut more than there are steps: the program ended after the whole benchmark.
-    for (int cut = 0; cut <= steps; ++cut) {
-      for (bool yes : {true, false}) {
-        for (WayOut way : {WayOut::Benchmark, WayOut::Close, WayOut::Exit, WayOut::Stop,
-                           WayOut::CloseDuringRun}) {
-          const std::string where = std::string(s.what) + ", stopped before step " +
-                                    std::to_string(cut) + (yes ? ", Yes" : ", No") + NameOf(way);
-          InstalledMachine m;
-          s.prepare(m);
-          m.Start();
-          RunCutBefore(m, cut, steps, where);
-          ExpectNoReportWithoutItsTwin(m, where + ", right after the cut");
-          m.form.reset();                // gone, without any clean-up
-          m.services.ui.RunUntilIdle();  // the game it launched plays on and ends
+// Each scenario is a test of its own: the test program's shards share them out (all of them in
+// one test took some 14 s, a shard's whole time).
+class CrashSafetyScenarioTest : public ::testing::TestWithParam<std::size_t> {};
 
-          m.services.dialogs.answers = {yes};
-          m.Start();
-          Leave(m, way);
-          ExpectUsersFilesSafe(m, s, where, !yes);
-          ++runs;
-          if (::testing::Test::HasFailure())
-            return;  // one broken step says enough
-        }
+TEST_P(CrashSafetyScenarioTest, StoppedAfterAnyStepThenStartedAgain) {
+  const Scenario& s = kScenarios[GetParam()];
+  int runs = 0;
+  const int steps = CountSteps(s);
+  if (s.benchmarkRuns) {
+    ASSERT_GT(steps, 20) << s.what;
+  }
+  // One cut more than there are steps: the program ended after the whole benchmark.
+  for (int cut = 0; cut <= steps; ++cut) {
+    for (bool yes : {true, false}) {
+      for (WayOut way :
+           {WayOut::Benchmark, WayOut::Close, WayOut::Exit, WayOut::Stop, WayOut::CloseDuringRun}) {
+        const std::string where = std::string(s.what) + ", stopped before step " +
+                                  std::to_string(cut) + (yes ? ", Yes" : ", No") + NameOf(way);
+        InstalledMachine m;
+        s.prepare(m);
+        m.Start();
+        RunCutBefore(m, cut, steps, where);
+        ExpectNoReportWithoutItsTwin(m, where + ", right after the cut");
+        m.form.reset();                // gone, without any clean-up
+        m.services.ui.RunUntilIdle();  // the game it launched plays on and ends
+
+        m.services.dialogs.answers = {yes};
+        m.Start();
+        Leave(m, way);
+        ExpectUsersFilesSafe(m, s, where, !yes);
+        ++runs;
+        if (::testing::Test::HasFailure())
+          return;  // one broken step says enough
       }
     }
   }
   RecordProperty("restarts", runs);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryScenario, CrashSafetyScenarioTest,
+                         ::testing::Range<std::size_t>(0, std::size(kScenarios)));
 
 // After a cut that left our autoexec.cfg in the game, the next start asks whether to delete it.
 // The user, meanwhile, puts a file of their own there: whatever the answer, that file stays, and
