@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace tamsendor::testing {
@@ -13,7 +14,9 @@ inline bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 10000
     const ULONGLONG now = GetTickCount64();
     if (now >= deadline)
       return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(deadline - now), QS_ALLINPUT);
+    // What another thread makes true comes without a message: look again every 10 ms.
+    const DWORD wait = static_cast<DWORD>(std::min<ULONGLONG>(deadline - now, 10));
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, wait, QS_ALLINPUT);
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
       TranslateMessage(&message);
