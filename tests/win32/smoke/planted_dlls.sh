@@ -27,8 +27,11 @@ rm -rf "$reports_root"
 # Wine would take its own builtin DLL in any case; told to prefer a native one, it finds a DLL
 # where Windows would, and loads one from beside the program if the program lets it look there.
 overrides="$WINEDLLOVERRIDES;$(IFS=,; echo "${names[*]%.dll}")=n,b"
-start_test_build "$bin" 10 TAMSENDOR_TEST_FAULT=terminate WINEDLLOVERRIDES="$overrides" ||
-  fail "no test build"
+# The crash comes when this file appears: once the news window has shown.
+go="$WINEPREFIX/drive_c/tamsendor-fault-go.txt"
+rm -f "$go"
+start_test_build "$bin" 10 TAMSENDOR_TEST_FAULT=terminate WINEDLLOVERRIDES="$overrides" \
+  TAMSENDOR_TEST_FAULT_GO='C:\tamsendor-fault-go.txt' || fail "no test build"
 # Any planted DLL that was loaded fails the test, whatever else it broke.
 none_loaded() {
   local name loaded=()
@@ -39,6 +42,7 @@ none_loaded() {
 }
 wait_for 60 main_window >/dev/null || { none_loaded; fail "no main window"; }
 close_news
+touch "$go"
 wait_for 60 message_box >/dev/null || { none_loaded; fail "no crash dialog"; }
 none_loaded
 dump=$(find "$reports_root" -name crash.dmp | head -n 1)
