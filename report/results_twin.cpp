@@ -1,9 +1,12 @@
 #include "report/results_twin.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "core/resolution_table.h"
 #include "report/run_outcomes.h"
+#include "report/run_statistics.h"
 #include "text/blanks.h"
 
 namespace tamsendor::report {
@@ -19,6 +22,15 @@ Value Text(std::string_view text) {
 
 Value OptionalNumber(std::optional<double> number) {
   return number ? Value::Number(*number) : Value::Null();
+}
+
+// A statistic to the thousandth of a frame per second: the engine's figures have two decimals,
+// and the last bits of a computed figure would differ between machines.
+Value Thousandths(std::optional<double> number) {
+  if (!number)
+    return Value::Null();
+  const double rounded = std::round(*number * 1000) / 1000;
+  return Value::Number(rounded == 0 ? 0 : rounded);
 }
 
 Value OptionalText(bool present, std::string_view text) {
@@ -84,6 +96,7 @@ Value Resolution(const TwinResolution& resolution) {
   Value runs = Value::Array();
   std::optional<double> lowest;
   std::optional<double> highest;
+  std::vector<double> scored;
   for (const std::optional<TwinRun>& run : resolution.Runs) {
     if (!run) {
       runs.Push(Value::Null());
@@ -94,6 +107,15 @@ Value Resolution(const TwinResolution& resolution) {
     runs.Push(std::move(r));
     lowest = std::min(lowest.value_or(run->Fps), run->Fps);
     highest = std::max(highest.value_or(run->Fps), run->Fps);
+    scored.push_back(run->Fps);
+  }
+  // The scored runs' statistics; null where the runs are too few for one.
+  const std::optional<RunStatistics> statistics = StatisticsOf(scored);
+  Value interval = Value::Null();
+  if (statistics && statistics->ConfidenceHalfWidth) {
+    interval = Value::Object();
+    interval.Set("low", Thousandths(statistics->Mean - *statistics->ConfidenceHalfWidth))
+        .Set("high", Thousandths(statistics->Mean + *statistics->ConfidenceHalfWidth));
   }
   Value r = Value::Object();
   r.Set("name", Text(resolution.Name))
@@ -104,7 +126,11 @@ Value Resolution(const TwinResolution& resolution) {
       .Set("runs", std::move(runs))
       .Set("average", OptionalNumber(resolution.Result))
       .Set("min", OptionalNumber(lowest))
-      .Set("max", OptionalNumber(highest));
+      .Set("max", OptionalNumber(highest))
+      .Set("mean", Thousandths(statistics ? std::optional<double>(statistics->Mean) : std::nullopt))
+      .Set("standard_deviation",
+           Thousandths(statistics ? statistics->StandardDeviation : std::nullopt))
+      .Set("confidence_95", std::move(interval));
   return r;
 }
 

@@ -114,8 +114,14 @@ std::vector<std::string> SchemaProblems(const Value& twin) {
                   {"runs", {Kind::Array}},
                   {"average", numberOrNull},
                   {"min", numberOrNull},
-                  {"max", numberOrNull}},
+                  {"max", numberOrNull},
+                  {"mean", numberOrNull},
+                  {"standard_deviation", numberOrNull},
+                  {"confidence_95", {Kind::Object, Kind::Null}}},
                  "resolutions[]", problems);
+    const Value& interval = *resolution.Find("confidence_95");
+    if (interval.IsObject())
+      CheckMembers(interval, {{"low", number}, {"high", number}}, "confidence_95", problems);
     if (!problems.empty())
       return problems;
     // The spread is that of the runs' own figures, and the average lies inside it.
@@ -140,6 +146,17 @@ std::vector<std::string> SchemaProblems(const Value& twin) {
     const double average = resolution.Find("average")->number;
     if (average < lowest - 1 || average > highest + 1)
       problems.push_back("the average lies outside the runs");
+    // The statistics are of the same runs: a spread and an interval from two runs on, around the
+    // mean, which lies inside the runs.
+    const double mean = resolution.Find("mean")->number;
+    if (mean < lowest || mean > highest)
+      problems.push_back("the mean lies outside the runs");
+    if (resolution.Find("standard_deviation")->IsNull() != (figures.size() < 2) ||
+        interval.IsNull() != (figures.size() < 2))
+      problems.push_back("a spread or an interval where there is none, or none where there is");
+    else if (interval.IsObject() &&
+             !(interval.Find("low")->number <= mean && mean <= interval.Find("high")->number))
+      problems.push_back("the interval is not around the mean");
   }
   if (!std::regex_match(twin.Find("started")->text,
                         std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d)")))
