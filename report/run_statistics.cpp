@@ -1,7 +1,7 @@
 #include "report/run_statistics.h"
 
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <limits>
 
 namespace tamsendor::report {
@@ -121,18 +121,24 @@ Comparison Compare(const RunStatistics& before, const RunStatistics& after) {
 }
 
 std::string ComparisonText(const Comparison& comparison) {
-  char change[32] = "?";
+  std::string change = "?";
   if (std::isfinite(comparison.ChangePercent)) {
-    // No "-0.0": a change that rounds to nothing is no fall.
-    const double rounded = std::round(comparison.ChangePercent * 10) / 10;
-    std::snprintf(change, sizeof change, "%+.1f", rounded == 0 ? 0.0 : rounded);
+    // No "-0.0": a change that rounds to nothing is no fall. to_chars, not printf: rounded alike
+    // by every C library.
+    double rounded = std::round(comparison.ChangePercent * 10) / 10;
+    if (rounded == 0)
+      rounded = 0;
+    char digits[32];
+    const auto written =
+        std::to_chars(digits, digits + sizeof digits, rounded, std::chars_format::fixed, 1);
+    change = (rounded >= 0 ? "+" : "") + std::string(digits, written.ptr);
   }
   const char* verdict = "(one run: no judgement)";
   if (comparison.Verdict == Judgement::BeyondNoise)
     verdict = "(beyond noise)";
   else if (comparison.Verdict == Judgement::WithinNoise)
     verdict = "(within noise)";
-  return std::string(change) + " % " + verdict;
+  return change + " % " + verdict;
 }
 
 }  // namespace tamsendor::report

@@ -80,6 +80,17 @@ std::optional<BenchmarkResults> ReadResultsFile(std::string_view text, std::stri
     resolution.Average = OptionalNumber(r.Find("average"), valid);
     resolution.Min = OptionalNumber(r.Find("min"), valid);
     resolution.Max = OptionalNumber(r.Find("max"), valid);
+    const Value* runs = r.Find("runs");
+    valid = valid && runs != nullptr && runs->IsArray();
+    for (std::size_t run = 0; valid && run < runs->items.size(); ++run) {
+      const Value& figure = runs->items[run];
+      if (figure.IsNull())
+        continue;  // a run without a result
+      const Value* fps = figure.IsObject() ? figure.Find("fps") : nullptr;
+      valid = fps != nullptr && fps->IsNumber();
+      if (valid)
+        resolution.Runs.push_back(fps->number);
+    }
     results.Resolutions.push_back(std::move(resolution));
   }
   if (!valid) {

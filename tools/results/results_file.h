@@ -17,6 +17,7 @@ struct ResolutionResult {
   std::optional<double> Average;
   std::optional<double> Min;
   std::optional<double> Max;
+  std::vector<double> Runs;  // the figures of the runs that scored, in order
 };
 
 struct BenchmarkResults {

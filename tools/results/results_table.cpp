@@ -6,6 +6,7 @@
 #include <optional>
 #include <tuple>
 
+#include "report/run_statistics.h"
 #include "text/utf8.h"
 
 namespace tamsendor::results {
@@ -115,13 +116,15 @@ std::optional<long long> UtcSeconds(const std::string& started) {
          hour * 3600LL + minute * 60LL + second - offset;
 }
 
-std::string ChangeText(const double* from, const double* to) {
-  if (!from || !to || *from <= 0)
+// From A's runs to B's: the change of the mean and whether it is beyond the runs' noise.
+std::string ChangeText(const ResolutionResult* a, const ResolutionResult* b) {
+  if (!a || !b)
     return kNone;
-  const std::string change = Fixed((*to - *from) / *from * 100.0, 1);
-  if (change == "-0.0")
-    return "+0.0%";
-  return (change.front() == '-' ? "" : "+") + change + "%";
+  const std::optional<report::RunStatistics> before = report::StatisticsOf(a->Runs);
+  const std::optional<report::RunStatistics> after = report::StatisticsOf(b->Runs);
+  if (!before || !after || before->Mean <= 0)
+    return kNone;
+  return report::ComparisonText(report::Compare(*before, *after));
 }
 
 }  // namespace
@@ -183,12 +186,12 @@ std::string CompareTable(const NamedResults& first, const NamedResults& second) 
     // Pointers, not copied optionals: GCC 12 warns of copies it cannot follow.
     const double* from = a && a->Average ? &*a->Average : nullptr;
     const double* to = b && b->Average ? &*b->Average : nullptr;
-    rows.push_back({k, from ? FormatFigure(*from) : kNone, to ? FormatFigure(*to) : kNone,
-                    ChangeText(from, to)});
+    rows.push_back(
+        {k, from ? FormatFigure(*from) : kNone, to ? FormatFigure(*to) : kNone, ChangeText(a, b)});
   }
   std::string out = "A: " + first.FileName + " (" + DateText(first.Results.Started) + ")\n" +
                     "B: " + second.FileName + " (" + DateText(second.Results.Started) + ")\n\n";
-  out += FormatTable({{"Resolution"}, {"A", true}, {"B", true}, {"Change", true}}, rows);
+  out += FormatTable({{"Resolution"}, {"A", true}, {"B", true}, {"Change"}}, rows);
   return out + notes;
 }
 

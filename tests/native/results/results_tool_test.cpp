@@ -92,28 +92,31 @@ TEST(ResultsToolTest, ComparesPerResolutionWithThoseOfOnlyOneMarked) {
             "B: after.json (2007-11-24 09:30)\n"
             "\n"
             "Resolution   A   B  Change\n"
-            "----------  --  --  ------\n"
-            "640x480     80   -       -\n"
-            "1024x768    41  45   +9.8%\n"
-            "1280x1024    -  30       -\n");
-  // The other way round the change is a fall, and B's own resolutions come after A's.
+            "----------  --  --  ---------------------\n"
+            "640x480     80   -  -\n"
+            "1024x768    41  45  +9.8 % (beyond noise)\n"
+            "1280x1024    -  30  -\n");
+  // The other way round the change is a fall, and B's own resolutions come after A's. Two runs
+  // a side, 40.5 and 41.5 against 44.5 and 45.5: Welch's t 5.66 with 2 degrees of freedom, p 0.03.
   const Outcome back = RunTool({"compare", "after.json", "before.json"}, TwoBenchmarks());
   EXPECT_EQ(back.out,
             "A: after.json (2007-11-24 09:30)\n"
             "B: before.json (2007-11-23 21:05)\n"
             "\n"
             "Resolution   A   B  Change\n"
-            "----------  --  --  ------\n"
-            "1024x768    45  41   -8.9%\n"
-            "1280x1024   30   -       -\n"
-            "640x480      -  80       -\n");
+            "----------  --  --  ---------------------\n"
+            "1024x768    45  41  -8.9 % (beyond noise)\n"
+            "1280x1024   30   -  -\n"
+            "640x480      -  80  -\n");
 }
 
 TEST(ResultsToolTest, AComparisonOfDifferentDemosSaysSo) {
   std::map<std::string, std::string> files = TwoBenchmarks();
   files["other.json"] = Twin({2}, 1, {" 50.5"}, "2007-11-25T10:00:00+01:00", "My demo");
   const Outcome run = RunTool({"compare", "before.json", "other.json"}, files);
-  EXPECT_NE(run.out.find("1024x768    41  50.5  +23.2%\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("1024x768    41  50.5  +23.2 % (one run: no judgement)\n"),
+            std::string::npos)
+      << run.out;
   EXPECT_NE(run.out.find("Note: at 1024x768 A ran \"Korvalin demo 1\" and B ran \"My demo\".\n"),
             std::string::npos)
       << run.out;
@@ -183,7 +186,7 @@ TEST(ResultsToolTest, ListOrderIsTheMomentsNotTheTexts) {
   auto started = [](const char* iso) {
     BenchmarkResults results;
     results.Started = iso;
-    results.Resolutions.push_back({"1024 \xC3\x97 768", 1024, 768, false, "d", 1, 1, 1});
+    results.Resolutions.push_back({"1024 \xC3\x97 768", 1024, 768, false, "d", 1, 1, 1, {1}});
     return results;
   };
   const std::string table = ListTable({

@@ -73,5 +73,6 @@ grep -q "^[0-9-]* [0-9:]*  1280x1024   .*  $(basename "$twin")\$" <<<"$listing" 
   fail "tamsendor-results does not list the benchmark"
 comparison=$(wine "$bin/tamsendor-results.exe" compare "$(winepath -w "$twin")" \
   "$(winepath -w "$twin")" 2>&1 | tr -d '\r')
-grep -q '^1280x1024 .* +0.0%$' <<<"$comparison" || fail "the comparison is not +0.0%: $comparison"
+grep -q '^1280x1024 .* +0\.0 % (within noise)$' <<<"$comparison" ||
+  fail "the comparison is not +0.0 % (within noise): $comparison"
 echo "results file $(basename "$twin") listed and compared"
