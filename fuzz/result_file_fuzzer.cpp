@@ -1,6 +1,6 @@
 // The engine's result file: the score field is a piece of the file as the engine wrote it, one
 // field of one line, and the score is that field's value; a run's size, when one is read, is two
-// pixel counts written in the file.
+// pixel counts written in the file; the variability, when there is one, is one field of the file.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FUZZ_CHECK(text.find(std::to_string(pixels)) != std::string_view::npos,
                  "a size is written in the file");
     }
+  }
+  if (const std::optional<std::string> variability = ReadVariabilityField(text)) {
+    FUZZ_CHECK(text.find(*variability) != std::string_view::npos,
+               "the variability is the file's own text");
+    FUZZ_CHECK(variability->find_first_of(",\r\n") == std::string::npos,
+               "the variability is one field");
   }
   const std::optional<std::string> field = ReadScoreField(text);
   if (!field)

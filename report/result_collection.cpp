@@ -89,7 +89,7 @@ void ResultCollection::CollectResults(const core::RunState& progress) {
   if (failure)
     twinResolution.Runs.emplace_back();
   else
-    twinResolution.Runs.push_back(TwinRun{RunFigure_, RunFps_});
+    twinResolution.Runs.push_back(TwinRun{RunFigure_, RunFps_, RunVariability_});
 
   // The resolution's last run, whether or not it left a result: the average of the runs that
   // did, and their spread inside the block, before its closing rule.
@@ -137,6 +137,9 @@ std::optional<NoResult> ResultCollection::TakeRunResult(const core::RunState& pr
     return NoResult::NoScore;
   RunFps_ = *fps;
   RunFigure_ = text::TrimBlanks(*figure);
+  const std::optional<std::string> variability = ReadVariabilityField(text);
+  RunVariability_ =
+      variability ? FigureValue(*variability, s_.locale.DecimalSeparator()) : std::nullopt;
 
   if (scores_.ScoredRuns == 0) {
     scores_.ScoreMin = *score;

@@ -125,9 +125,11 @@ class ResultCollection {
   ScoreState scores_;
   RunOutcomes outcomes_;
   ResultsTwin twin_;
-  // The run just read: its figure as the engine wrote it, without blanks, and its value.
+  // The run just read: its figure as the engine wrote it, without blanks, its value, and the
+  // engine's framerate variability when the file gives one.
   std::string RunFigure_;
   double RunFps_ = 0;
+  std::optional<double> RunVariability_;
   bool HeadingWritten_ = false;  // the current resolution's heading is in the report
   std::string ReportPath_;
   // What the end's steps hand on to the last one.

@@ -126,6 +126,19 @@ std::optional<std::string> ReadScoreField(std::string_view fileText) {
   return std::string(*field);
 }
 
+std::optional<std::string> ReadVariabilityField(std::string_view fileText) {
+  const auto record = FindRunRecord(fileText);
+  if (!record)
+    return std::nullopt;
+  const auto column = NamedColumn(record->header, "framerate variability");
+  if (!column)
+    return std::nullopt;
+  const auto field = FieldEndedByComma(record->row, *column);
+  if (!field)
+    return std::nullopt;
+  return std::string(*field);
+}
+
 std::optional<RunSize> ReadRunSize(std::string_view fileText) {
   const auto record = FindRunRecord(fileText);
   if (!record)

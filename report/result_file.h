@@ -17,6 +17,11 @@ namespace tamsendor::report {
 // short or the row has too few fields.
 std::optional<std::string> ReadScoreField(std::string_view fileText);
 
+// The "framerate variability" field of the run just made (the same row), as the engine wrote it,
+// blanks included: how much the frame rate varied over the demo. nullopt when the header names no
+// such column or the row has too few fields.
+std::optional<std::string> ReadVariabilityField(std::string_view fileText);
+
 // The screen size the run just made (the same row) ran at, from the columns the header names
 // "width" and "height" (both layouts name them). nullopt when the header names neither or a field
 // is no plain number.

@@ -103,7 +103,9 @@ Value Resolution(const TwinResolution& resolution) {
       continue;
     }
     Value r = Value::Object();
-    r.Set("fps_text", Text(run->Text)).Set("fps", Value::Number(run->Fps));
+    r.Set("fps_text", Text(run->Text))
+        .Set("fps", Value::Number(run->Fps))
+        .Set("framerate_variability", OptionalNumber(run->Variability));
     runs.Push(std::move(r));
     lowest = std::min(lowest.value_or(run->Fps), run->Fps);
     highest = std::max(highest.value_or(run->Fps), run->Fps);

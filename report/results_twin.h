@@ -22,6 +22,8 @@ inline constexpr int kTwinFormatVersion = 1;
 struct TwinRun {
   std::string Text;
   double Fps = 0;
+  // The engine's "framerate variability" of the run, where its file has one that is a number.
+  std::optional<double> Variability;
 };
 
 struct TwinResolution {

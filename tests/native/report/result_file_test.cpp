@@ -125,5 +125,24 @@ TEST(ResultFileTest, TheRunsSizeIsReadFromTheNamedColumns) {
     EXPECT_EQ(ReadRunSize(c.text), c.size) << c.text;
 }
 
+// The run's framerate variability comes from the column the header names so, in both layouts.
+TEST(ResultFileTest, TheRunsVariabilityIsReadFromItsNamedColumn) {
+  const std::string modern = "demofile,fps,framerate variability,totaltime,\r\n";
+  const struct {
+    std::string text;
+    std::optional<std::string> field;
+  } cases[] = {
+      {standin::ResultFileHeader() + standin::ResultRow(Record(614)), "  2.4"},
+      {modern + "a.dem,147.5, 12.0, 17.9,\r\n" + "b.dem,111.9,  5.2, 34.5,\r\n", "  5.2"},
+      // No such column, or a row cut short before it.
+      {"demofile,fps,\r\na.dem,55.5,\r\n", std::nullopt},
+      {modern + "a.dem,147.5\r\n", std::nullopt},
+      {"Half-Life 2 Benchmark Results\r\n\r\nheader\r\nqordemo1.dem,UNKNOWN, 61.5,  2.0,\r\n",
+       std::nullopt},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ReadVariabilityField(c.text), c.field) << c.text;
+}
+
 }  // namespace
 }  // namespace tamsendor::report

@@ -129,7 +129,9 @@ std::vector<std::string> SchemaProblems(const Value& twin) {
     for (const Value& run : resolution.Find("runs")->items) {
       if (run.IsNull())
         continue;
-      CheckMembers(run, {{"fps_text", text}, {"fps", number}}, "runs[]", problems);
+      CheckMembers(run,
+                   {{"fps_text", text}, {"fps", number}, {"framerate_variability", numberOrNull}},
+                   "runs[]", problems);
       if (run.IsObject() && run.Find("fps") && run.Find("fps")->IsNumber())
         figures.push_back(run.Find("fps")->number);
     }
