@@ -1,10 +1,10 @@
 #include "report/report_lines.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "core/resolution_table.h"
 #include "report/html_text.h"
+#include "report/score_number.h"
 #include "core/maker.h"
 
 namespace tamsendor::report {
@@ -23,10 +23,7 @@ std::string FactLine(std::string_view label, std::string_view value) {
 }
 
 std::string Fixed(double value, int decimals, std::string_view decimalSeparator) {
-  char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  std::string text(buffer, result.ptr);
+  std::string text = FixedDecimals(value, decimals);
   if (const auto point = text.find('.'); point != std::string::npos)
     text.replace(point, 1, decimalSeparator);
   return text;

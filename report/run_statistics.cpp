@@ -1,8 +1,9 @@
 #include "report/run_statistics.h"
 
 #include <cmath>
-#include <charconv>
 #include <limits>
+
+#include "report/score_number.h"
 
 namespace tamsendor::report {
 
@@ -123,15 +124,11 @@ Comparison Compare(const RunStatistics& before, const RunStatistics& after) {
 std::string ComparisonText(const Comparison& comparison) {
   std::string change = "?";
   if (std::isfinite(comparison.ChangePercent)) {
-    // No "-0.0": a change that rounds to nothing is no fall. to_chars, not printf: rounded alike
-    // by every C library.
-    double rounded = std::round(comparison.ChangePercent * 10) / 10;
-    if (rounded == 0)
-      rounded = 0;
-    char digits[32];
-    const auto written =
-        std::to_chars(digits, digits + sizeof digits, rounded, std::chars_format::fixed, 1);
-    change = (rounded >= 0 ? "+" : "") + std::string(digits, written.ptr);
+    change = FixedDecimals(comparison.ChangePercent, 1);
+    if (change == "-0.0")
+      change = "0.0";  // a change that rounds to nothing is no fall
+    if (change.front() != '-')
+      change.insert(0, "+");
   }
   const char* verdict = "(one run: no judgement)";
   if (comparison.Verdict == Judgement::BeyondNoise)

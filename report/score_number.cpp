@@ -9,6 +9,13 @@
 
 namespace tamsendor::report {
 
+std::string FixedDecimals(double value, int decimals) {
+  char buffer[64];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  return std::string(buffer, result.ptr);
+}
+
 namespace {
 
 bool IsDigit(char c) {

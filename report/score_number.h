@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tamsendor::report {
@@ -10,6 +11,10 @@ namespace tamsendor::report {
 // an exponent, thousands separators, infinities and NaN are no figure the engine writes, and a
 // run that leaves one has no result.
 std::optional<double> ParseLocaleNumber(std::string_view text, std::string_view decimalSeparator);
+
+// `value` with `decimals` decimals and a point, rounded alike on every system (to_chars, not the
+// C library's printf).
+std::string FixedDecimals(double value, int decimals);
 
 // Rounds to the nearest whole number, ties to the even neighbour (45.5 gives 46, 46.5 gives 46).
 // nullopt when the result does not fit a 32-bit signed integer.

@@ -1,12 +1,12 @@
 #include "tools/results/results_table.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <optional>
 #include <tuple>
 
 #include "report/run_statistics.h"
+#include "report/score_number.h"
 #include "text/utf8.h"
 
 namespace tamsendor::results {
@@ -61,14 +61,6 @@ std::string FormatTable(const std::vector<Column>& columns,
   for (const auto& row : rows)
     line(row);
   return out;
-}
-
-// Fixed decimals, rounded alike on every system (to_chars, not the C library's printf).
-std::string Fixed(double value, int decimals) {
-  char text[64];
-  const auto result =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-  return std::string(text, result.ptr);
 }
 
 std::string Optional(const std::optional<double>& value) {
@@ -130,7 +122,7 @@ std::string ChangeText(const ResolutionResult* a, const ResolutionResult* b) {
 }  // namespace
 
 std::string FormatFigure(double value) {
-  std::string figure = Fixed(value, 2);
+  std::string figure = report::FixedDecimals(value, 2);
   while (figure.back() == '0')
     figure.pop_back();
   if (figure.back() == '.')
