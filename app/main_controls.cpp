@@ -96,7 +96,8 @@ report::CollectionControls MainControls::ForCollection() const {
           .AABox = AABox,
           .AFBox = AFBox,
           .FastZBox = FastZBox,
-          .ColorCorrBox = ColorCorrBox};
+          .ColorCorrBox = ColorCorrBox,
+          .RefreshBox = RefreshBox};
 }
 
 gameconfig::GameSettingsControls MainControls::ForGameSettings() const {

@@ -41,6 +41,8 @@ struct BlockSettings {
   std::string Filtering;
   bool FastZ = false;
   bool ColorCorrection = false;
+  // Only for programs (the results twin): the page has never shown it.
+  std::string RefreshRate;
 };
 
 // The system memory line, or empty text when the size has fewer than 8 digits: whole gigabytes

@@ -178,9 +178,10 @@ RunOutcome ResultCollection::Outcome(const core::RunState& progress, int run,
 }
 
 BlockSettings ResultCollection::CurrentSettings() const {
-  return {facts_.DemoCaption,    facts_.DetailLevelName,   c_.HDRBox.Text(), c_.HeapsizeBox.Text(),
-          c_.MBlurBox.Text(),    c_.DXLevelBox.Text(),     c_.AABox.Text(),  c_.AFBox.Text(),
-          c_.FastZBox.Checked(), c_.ColorCorrBox.Checked()};
+  return {facts_.DemoCaption,        facts_.DetailLevelName, c_.HDRBox.Text(),
+          c_.HeapsizeBox.Text(),     c_.MBlurBox.Text(),     c_.DXLevelBox.Text(),
+          c_.AABox.Text(),           c_.AFBox.Text(),        c_.FastZBox.Checked(),
+          c_.ColorCorrBox.Checked(), c_.RefreshBox.Text()};
 }
 
 void ResultCollection::SaveReport() {

@@ -37,6 +37,7 @@ struct CollectionControls {
   ui::ComboBox& AFBox;
   ui::CheckBox& FastZBox;
   ui::CheckBox& ColorCorrBox;
+  ui::ComboBox& RefreshBox;
 };
 
 struct CollectionServices {

@@ -83,6 +83,7 @@ Value Settings(const BlockSettings& settings) {
   s.Set("detail", Text(settings.DetailLevelName))
       .Set("high_dynamic_range", Text(settings.HighDynamicRange))
       .Set("heapsize", Text(settings.Heapsize))
+      .Set("refresh_rate", Text(settings.RefreshRate))
       .Set("motion_blur", Text(settings.MotionBlur))
       .Set("directx_level", Text(settings.DirectXLevel))
       .Set("antialiasing", Text(settings.Antialiasing))

@@ -95,6 +95,7 @@ std::vector<std::string> SchemaProblems(const Value& twin) {
                {{"detail", text},
                 {"high_dynamic_range", text},
                 {"heapsize", text},
+                {"refresh_rate", text},
                 {"motion_blur", text},
                 {"directx_level", text},
                 {"antialiasing", text},
@@ -368,6 +369,7 @@ TEST(ResultsTwinTest, EverySettingIsThePagesLine) {
     c.AFBox.SetItemIndex(others ? 5 : 0);
     c.FastZBox.SetChecked(others);
     c.ColorCorrBox.SetChecked(others);
+    c.RefreshBox.SetItemIndex(others ? 3 : 0);
     r.Run({2}, 1, {" 61.2"});
     const std::string page = r.Saved();
     const Value twin = ReadTwin(r);
@@ -387,8 +389,13 @@ TEST(ResultsTwinTest, EverySettingIsThePagesLine) {
       EXPECT_FALSE(pageText.empty()) << where;
       EXPECT_EQ(pageText, twinText) << where;
     }
-    // No setting of the twin's is left out of the comparison.
-    EXPECT_EQ(twinSettings->keys.size(), std::size(settings));
+    // The refresh rate, which the page has never shown, as its list shows it, so that another
+    // machine can run the same benchmark.
+    const Value* refresh = twinSettings->Find("refresh_rate");
+    ASSERT_NE(refresh, nullptr);
+    EXPECT_EQ(refresh->text, others ? "85 Hz" : "60 Hz");
+    // No other setting of the twin's is left out of the comparison.
+    EXPECT_EQ(twinSettings->keys.size(), std::size(settings) + 1);
   }
 }
 
