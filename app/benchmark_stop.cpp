@@ -17,6 +17,11 @@ bool BenchmarkStop::MayClose() {
   return AskAndStop();
 }
 
+void BenchmarkStop::StopUnasked(bench::BenchmarkEnd how) {
+  if (Underway())
+    End(how);
+}
+
 void BenchmarkStop::End(bench::BenchmarkEnd how) {
   directx_.Cancel();
   endBenchmark_(how);

@@ -31,6 +31,9 @@ class BenchmarkStop {
   // does and lets the close go on, No keeps both the program and the benchmark running. At the
   // end of the session nobody is asked: the benchmark stops.
   bool MayClose();
+  // Whoever runs the benchmark without the window has decided: it ends as `how` without a
+  // question, when one is under way.
+  void StopUnasked(bench::BenchmarkEnd how);
 
  private:
   // Asks, and stops on Yes; false on No.

@@ -61,28 +61,10 @@ constexpr std::uint32_t kSplashShownMs = tamsendor::app::kSplashMs;
 #endif
 
 #ifdef TAMSENDOR_TEST_BUILD
+#include "app/test_build_settings.h"
 #include "platform/scaled_timers.h"
 
-// The test build (never shipped) takes what a test sets in the environment.
-std::string TestSetting(const wchar_t* name) {
-  wchar_t value[2048];
-  const DWORD length = GetEnvironmentVariableW(name, value, 2048);
-  if (length == 0 || length >= 2048)
-    return {};
-  return tamsendor::win32::Narrow(std::wstring_view(value, length));
-}
-// Every wait of the program divided by TAMSENDOR_TEST_TIME_SCALE (1 to 100), so that a test runs
-// a benchmark of several runs in seconds.
-std::uint32_t TimeScale() {
-  const std::string text = TestSetting(L"TAMSENDOR_TEST_TIME_SCALE");
-  std::uint32_t scale = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9' || scale > 100)
-      return 1;
-    scale = scale * 10 + static_cast<std::uint32_t>(c - '0');
-  }
-  return scale >= 1 && scale <= 100 ? scale : 1;
-}
+using tamsendor::app::TestSetting;
 // The news page and the update server's information file a test serves, when the test names
 // them.
 std::string NewsAddress() {
@@ -145,7 +127,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
   win32::Win32UiThread uiThread;
 #ifdef TAMSENDOR_TEST_BUILD
-  platform::ScaledTimers timers(uiThread, TimeScale());
+  platform::ScaledTimers timers(uiThread, app::TestTimeScale());
 #else
   platform::Timers& timers = uiThread;
 #endif

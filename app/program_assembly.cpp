@@ -120,6 +120,15 @@ void ProgramAssembly::EndBenchmark(bench::BenchmarkEnd how) {
     BenchmarkEnded(how);
 }
 
+std::vector<std::string> ProgramAssembly::LaunchLinesOfChoices() {
+  launcher_.ChooseResolutions();
+  launcher_.TakeLaunchChoices(start_.CurrentLaunchChoices(), demos_.ChosenDemoName());
+  std::vector<std::string> lines;
+  for (const core::Resolution& resolution : launcher_.ChosenResolutions())
+    lines.push_back(launcher_.LaunchLineOf(resolution));
+  return lines;
+}
+
 void ProgramAssembly::StartUp(std::uint32_t splashMs) {
   // Nothing else of the start-up shows, or can be touched, while the splash shows.
   splash_.ShowSplash(splashMs, [this] {

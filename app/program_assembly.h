@@ -57,6 +57,13 @@ class ProgramAssembly {
   // Every way a benchmark ends comes here: what that way does (the report saved and shown, the
   // game ended, the game's files put back), then the one place that shows the end.
   void EndBenchmark(bench::BenchmarkEnd how);
+  // A benchmark under way ends as `how` (stopped, or the session's end) without asking anyone.
+  void StopBenchmark(bench::BenchmarkEnd how) { stop_.StopUnasked(how); }
+  // This program run's report goes to `folder`; the stored choice stays.
+  void UseResultsFolder(const std::string& folder) { results_.UseFolder(folder); }
+  // The command lines the game would be launched with for the choices made now, in the order
+  // they would run; nothing is changed or started.
+  std::vector<std::string> LaunchLinesOfChoices();
 
   // Who follows a benchmark beyond the window (the tests; a front-end without the window): each
   // run once it is collected, and the benchmark's end once it shows.

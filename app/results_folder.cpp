@@ -44,6 +44,10 @@ void ResultsFolderChoice::ResEditExit() {
     core::WriteStoredValue(s_.registry, "ResultPath", ResEdit_.Text());
 }
 
+void ResultsFolderChoice::UseFolder(const std::string& folder) {
+  Show(core::EndWithSeparator(folder, '\\'));
+}
+
 void ResultsFolderChoice::OpenResFolderClick() {
   const std::string folder = ResEdit_.Text();
   if (folder.empty())

@@ -38,6 +38,8 @@ class ResultsFolderChoice {
 
   void RzToolButton5Click();
   void ResEditExit();
+  // The report of this program run goes to `folder` (an existing one), which is not stored.
+  void UseFolder(const std::string& folder);
   void OpenResFolderClick();
 
  private:

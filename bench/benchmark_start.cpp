@@ -83,6 +83,11 @@ void BenchmarkStart::StoreRunCount() {
   sequencer_.SetRunCount(chosen->Runs);
 }
 
+LaunchChoices BenchmarkStart::CurrentLaunchChoices() const {
+  return {c_.FastZBox.Checked(), c_.RefreshBox.ItemIndex(), c_.HeapsizeBox.ItemIndex(),
+          c_.DXLevelBox.ItemIndex()};
+}
+
 void BenchmarkStart::StartBenchmark() {
   c_.MainWindow.Repaint();
   launcher_.ChooseResolutions();
@@ -110,9 +115,7 @@ void BenchmarkStart::StartBenchmark() {
     return;
   }
 
-  launcher_.TakeLaunchChoices({c_.FastZBox.Checked(), c_.RefreshBox.ItemIndex(),
-                               c_.HeapsizeBox.ItemIndex(), c_.DXLevelBox.ItemIndex()},
-                              std::move(*demoName));
+  launcher_.TakeLaunchChoices(CurrentLaunchChoices(), std::move(*demoName));
   steps_.WriteReportHeader();
 
   c_.Label21.SetVisible(true);

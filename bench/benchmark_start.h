@@ -88,6 +88,8 @@ class BenchmarkStart {
   void StoreRunCount();
   // Called once the DirectX texts are known.
   void StartBenchmark();
+  // What the game's launches take from the controls now.
+  LaunchChoices CurrentLaunchChoices() const;
 
   // The benchmark's start time, made safe for a file name and as the report shows it.
   const std::string& FileStamp() const { return FileStamp_; }

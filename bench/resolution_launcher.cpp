@@ -51,14 +51,35 @@ const core::Resolution* ResolutionLauncher::LaunchResolution(int member) {
   return &resolution;
 }
 
+std::string ResolutionLauncher::SteamProgram() const {
+  return folders_.SteamFolder + "steam.exe";
+}
+
+std::string ResolutionLauncher::UnquotedLaunchLine(const core::Resolution& resolution) const {
+  return BuildLaunchLine(folders_.SteamFolder, std::to_string(resolution.Width),
+                         std::to_string(resolution.Height), fragments_, demoName_);
+}
+
+std::string ResolutionLauncher::LaunchLineOf(const core::Resolution& resolution) const {
+  return core::CommandLineToStart(UnquotedLaunchLine(resolution), SteamProgram());
+}
+
+std::vector<core::Resolution> ResolutionLauncher::ChosenResolutions() const {
+  std::vector<core::Resolution> chosen;
+  for (const std::optional<core::Resolution>& member : chosen_) {
+    if (member)
+      chosen.push_back(*member);
+  }
+  return chosen;
+}
+
 void ResolutionLauncher::Launch(const core::Resolution& resolution) {
   c_.Label21.SetCaption(resolution.ProgressCaption);
   c_.MainWindow.Repaint();  // the caption shows before the game takes the screen
-  LaunchLine_ = BuildLaunchLine(folders_.SteamFolder, std::to_string(resolution.Width),
-                                std::to_string(resolution.Height), fragments_, demoName_);
+  LaunchLine_ = UnquotedLaunchLine(resolution);
   cp_.CurrentDirectory = folders_.SteamFolder;
   cp_.CommandLine = LaunchLine_;
-  cp_.Program = folders_.SteamFolder + "steam.exe";
+  cp_.Program = SteamProgram();
   try {
     cp_.Run();
   } catch (const platform::OsError&) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/folders.h"
 #include "bench/launch_line.h"
@@ -60,6 +61,12 @@ class ResolutionLauncher {
   // tag.
   static int MemberOfTag(std::string_view tag);
 
+  // The command line that launches `resolution` with the launch choices taken last, as the
+  // system is given it.
+  std::string LaunchLineOf(const core::Resolution& resolution) const;
+  // The chosen resolutions in the order they run.
+  std::vector<core::Resolution> ChosenResolutions() const;
+
   // The last launch command line built.
   const std::string& LaunchLine() const { return LaunchLine_; }
 
@@ -69,6 +76,9 @@ class ResolutionLauncher {
 
  private:
   void Launch(const core::Resolution& resolution);
+  std::string SteamProgram() const;
+  // The launch line as the runner is given it: the runner quotes the program's path.
+  std::string UnquotedLaunchLine(const core::Resolution& resolution) const;
 
   LaunchControls c_;
   std::array<std::optional<core::Resolution>, kCustomMember + 1> chosen_;

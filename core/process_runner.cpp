@@ -16,14 +16,17 @@ std::string Trim(const std::string& text) {
 
 }  // namespace
 
+std::string CommandLineToStart(const std::string& commandLine, const std::string& program) {
+  return program.empty() || commandLine.rfind(program, 0) != 0 ? QuoteProgramPart(commandLine)
+                                                               : QuoteProgram(commandLine, program);
+}
+
 void ProcessRunner::Run() {
   if (waiting_)
     throw RunnerBusyError();
 
   platform::ProcessStart start;
-  start.commandLine = Program.empty() || CommandLine.rfind(Program, 0) != 0
-                          ? QuoteProgramPart(CommandLine)
-                          : QuoteProgram(CommandLine, Program);
+  start.commandLine = CommandLineToStart(CommandLine, Program);
   start.currentDirectory = Trim(CurrentDirectory);
   start.priority = Priority;
   start.hidden = true;

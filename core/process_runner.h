@@ -68,6 +68,10 @@ std::string QuoteProgramPart(const std::string& commandLine);
 // a blank, so that exactly that program starts even when a folder's name holds ".exe ".
 std::string QuoteProgram(const std::string& commandLine, const std::string& program);
 
+// The command line a runner given `commandLine` and `program` hands the system: quoted by
+// `program` when the line starts with it, else by QuoteProgramPart.
+std::string CommandLineToStart(const std::string& commandLine, const std::string& program);
+
 }  // namespace tamsendor::core
 
 namespace tamsendor::core {

@@ -146,10 +146,23 @@ bool DemoInstaller::PlaceShipped(const std::string& fileName) {
 bool DemoInstaller::PlaceCustom() {
   const std::string& chosen = c_.DemoEdit.Text();
   const std::string fileName(platform::FileNamePart(chosen));
-  const std::string name = DemoNameOf(fileName);
-  DemoCaption_ = "Custom demo - " + name;
+  const std::string name = ChosenDemoName();
+  DemoCaption_ = std::string(kCustomCaptionStart) + name;
   DemoName_ = name;
   return Place(chosen, folders_.GameModFolder + fileName, false);
+}
+
+std::string DemoInstaller::ChosenDemoName() const {
+  switch (c_.demo.ItemIndex()) {
+    case kDemo1:
+      return DemoNameOf(kShipped1);
+    case kDemo2:
+      return DemoNameOf(kShipped2);
+    case kCustom:
+      return DemoNameOf(platform::FileNamePart(c_.DemoEdit.Text()));
+    default:
+      return {};
+  }
 }
 
 bool DemoInstaller::InstallDemo() {
@@ -161,13 +174,13 @@ bool DemoInstaller::InstallDemo() {
   if (choice != kDemo1 && choice != kDemo2)
     RemoveIfOurs(kShipped2);
   if (choice == kDemo1) {
-    DemoCaption_ = "Korvalin demo 1";
-    DemoName_ = "qordemo1";
+    DemoCaption_ = kShippedCaptions[0];
+    DemoName_ = ChosenDemoName();
     return PlaceShipped(kShipped1);
   }
   if (choice == kDemo2) {
-    DemoCaption_ = "Korvalin demo 2";
-    DemoName_ = "qordemo2";
+    DemoCaption_ = kShippedCaptions[1];
+    DemoName_ = ChosenDemoName();
     return PlaceShipped(kShipped2);
   }
   if (choice == kCustom)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "core/folders.h"
 #include "gameconfig/set_aside_files.h"
@@ -57,10 +59,19 @@ class DemoInstaller {
   // as the report names it.
   const std::string& DemoName() const { return DemoName_; }
   const std::string& DemoCaption() const { return DemoCaption_; }
+  // The name the game would be given for the demo chosen now, without placing it; empty when
+  // none is chosen or the file's name is one the console cannot take.
+  std::string ChosenDemoName() const;
 
   // The name the game's console is given for a demo file, or empty when the file is no demo or
   // its name is one the console cannot take.
   static std::string DemoNameOf(std::string_view fileName);
+
+  // The demos as the report and the results file name them: the shipped ones by number, the
+  // user's own by the caption's start and its name.
+  static constexpr std::array<std::string_view, 2> kShippedCaptions{"Korvalin demo 1",
+                                                                    "Korvalin demo 2"};
+  static constexpr std::string_view kCustomCaptionStart = "Custom demo - ";
 
  private:
   bool IsOurShippedDemo(const std::string& fileName) const;

@@ -116,6 +116,13 @@ bool SingleInstance::BecomeTheRunningCopy(const std::wstring& commandLine) {
   }
 }
 
+bool SingleInstance::BecomeTheRunningCopyIfNoneRuns() {
+  if (!mutex_.valid())
+    return owned_ = true;  // no mutex to be had: better run than refuse the user
+  const DWORD result = WaitForSingleObject(mutex_.get(), 0);
+  return owned_ = result == WAIT_OBJECT_0 || result == WAIT_ABANDONED;
+}
+
 void SingleInstance::ServeLaterStarts(HWND mainWindow) {
   SetPropW(mainWindow, marker_.c_str(), reinterpret_cast<HANDLE>(1));
   HandOverHooks().Hook(mainWindow, &marker_);

@@ -23,6 +23,9 @@ class SingleInstance {
   // this one is to end. Never waits long: a running copy that is hung or shows no main window
   // (still starting, or closing) costs a few seconds at most.
   bool BecomeTheRunningCopy(const std::wstring& commandLine);
+  // For a program without a window of its own, which has nothing to hand over: true when no
+  // other copy runs (or the one that ran has ended), and this one is now the running copy.
+  bool BecomeTheRunningCopyIfNoneRuns();
 
   // The running copy: marks its main window for later starts and answers their hand-overs by
   // bringing the window to the front (the command line itself is not used).

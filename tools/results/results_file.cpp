@@ -82,6 +82,7 @@ std::optional<BenchmarkResults> ReadResultsFile(std::string_view text, std::stri
     resolution.Max = OptionalNumber(r.Find("max"), valid);
     const Value* runs = r.Find("runs");
     valid = valid && runs != nullptr && runs->IsArray();
+    resolution.RunCount = valid ? static_cast<int>(runs->items.size()) : 0;
     for (std::size_t run = 0; valid && run < runs->items.size(); ++run) {
       const Value& figure = runs->items[run];
       if (figure.IsNull())

@@ -18,6 +18,7 @@ struct ResolutionResult {
   std::optional<double> Min;
   std::optional<double> Max;
   std::vector<double> Runs;  // the figures of the runs that scored, in order
+  int RunCount = 0;          // every run, scored or not
 };
 
 struct BenchmarkResults {

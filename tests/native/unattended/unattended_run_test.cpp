@@ -1,0 +1,280 @@
+// A whole benchmark without the window, on a machine of fakes: what it prints, its exit code,
+// and that the game's folder and the user's stored choices are as they were.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "core/product_key.h"
+#include "core/resolution_table.h"
+#include "tests/native/app/installed_machine.h"
+#include "unattended/unattended_run.h"
+
+namespace tamsendor::unattended {
+namespace {
+
+using testing::InstalledMachine;
+
+// Every choice the window stores, as the user's key holds it (nullopt: none stored).
+std::map<std::string, std::optional<std::string>> StoredChoices(const InstalledMachine& m) {
+  std::vector<std::string> names = {
+      "CusRes",          "CusW",    "CusH",     "AFLevel", "AALevel",    "RunNumber",
+      "Heapsize",        "Refresh", "HDR",      "MBlur",   "DXLevel",    "FastZ",
+      "ColorCorrection", "Demo",    "Demoname", "Note",    "ResultPath", "Path"};
+  for (const core::ResolutionEntry& row : core::kResolutionTable)
+    names.emplace_back(row.SettingName);
+  std::map<std::string, std::optional<std::string>> stored;
+  for (const std::string& name : names)
+    stored[name] = m.Stored(name);
+  return stored;
+}
+
+// The installed machine (1024 x 768 and two runs stored; the display offers 640 x 480,
+// 1024 x 768 and 1280 x 1024), with the benchmark started from a command line instead of the
+// window.
+struct UnattendedMachine : InstalledMachine {
+  UnattendedMachine() {
+    services.display.modes.push_back({1366, 768});
+    game.gameMs = 5000;
+  }
+
+  // Runs the command line to its end; the exit code, or -1 when it never ended.
+  int Run(const std::vector<std::string>& arguments, const std::string& sameAsText = {}) {
+    Begin(arguments, sameAsText);
+    services.ui.RunUntilIdle();
+    return exitCode.value_or(-1);
+  }
+
+  // Starts the command line's benchmark; time stands still until the test moves it.
+  void Begin(const std::vector<std::string>& arguments, const std::string& sameAsText = {}) {
+    const ParsedCommandLine parsed = ParseCommandLine(arguments);
+    EXPECT_TRUE(parsed.Options) << parsed.Error;
+    std::optional<SameAsBenchmark> sameAs;
+    if (!sameAsText.empty()) {
+      std::string reason;
+      sameAs = BenchmarkOfResultsFile(sameAsText, reason);
+      EXPECT_TRUE(sameAs) << reason;
+    }
+    auto& s = services;
+    run = std::make_unique<UnattendedRun>(
+        application,
+        ConsoleServices{s.ui, s.registry, s.files, s.launcher, s.processes, s.clock, s.display,
+                        s.host, s.probes, s.program, s.search, s.wait, s.identity, s.folders,
+                        s.directx},
+        parsed.Options.value_or(UnattendedOptions{}), sameAs,
+        [this](const std::string& line) { out.push_back(line); },
+        [this](const std::string& line) { err.push_back(line); });
+    run->Ended = [this](int code) { exitCode = code; };
+    run->Start();
+  }
+
+  std::vector<std::string> LaunchLines() const {
+    std::vector<std::string> lines;
+    for (const platform::ProcessStart& start : services.launcher.starts())
+      lines.push_back(start.commandLine);
+    return lines;
+  }
+
+  std::unique_ptr<UnattendedRun> run;
+  std::vector<std::string> out;
+  std::vector<std::string> err;
+  std::optional<int> exitCode;
+};
+
+TEST(UnattendedRunTest, RunsTheCommandLinesBenchmarkAndLeavesGameAndStoredChoicesAsTheyWere) {
+  UnattendedMachine m;
+  const auto gameBefore = m.FilesBelow(InstalledMachine::kGames);
+  const auto storedBefore = StoredChoices(m);
+
+  EXPECT_EQ(m.Run({"--resolutions", "1280x1024,640x480", "--runs", "2", "--antialiasing", "4x MSAA",
+                   "--fast-z", "on", "--note", "Machine B"}),
+            kEveryResolutionScored);
+
+  ASSERT_GE(m.out.size(), 6u);
+  // In the table's order, whatever the command line's.
+  EXPECT_EQ(std::vector<std::string>(m.out.begin(), m.out.begin() + 4),
+            (std::vector<std::string>{
+                "Run 1 of 2, 640 x 480: 61.5 FPS", "Run 2 of 2, 640 x 480: 61.5 FPS",
+                "Run 1 of 2, 1280 x 1024: 61.5 FPS", "Run 2 of 2, 1280 x 1024: 61.5 FPS"}));
+  const std::string report = m.run->Assembly().Collection().ReportPath();
+  EXPECT_EQ(m.out[4], "Report: " + report);
+  EXPECT_EQ(m.out[5], "Results file: " + report.substr(0, report.size() - 4) + ".json");
+  EXPECT_TRUE(m.err.empty()) << m.err.front();
+  // Nothing opened in a browser, nobody asked.
+  EXPECT_TRUE(m.services.opener.opened.empty());
+  EXPECT_TRUE(m.services.dialogs.messages.empty());
+
+  const std::vector<std::string> launches = m.LaunchLines();
+  ASSERT_EQ(launches.size(), 4u);
+  EXPECT_NE(launches[0].find("-width 640 -height 480"), std::string::npos) << launches[0];
+  EXPECT_NE(launches[2].find("-width 1280 -height 1024"), std::string::npos) << launches[2];
+  EXPECT_NE(launches[0].find("+r_fastzreject 1"), std::string::npos) << launches[0];
+  const std::string twin =
+      m.services.files.ReadBytes(report.substr(0, report.size() - 4) + ".json").value_or("");
+  EXPECT_NE(twin.find("\"antialiasing\": \"4\xC3\x97 MSAA\""), std::string::npos) << twin;
+  EXPECT_NE(twin.find("\"note\": \"Machine B\""), std::string::npos) << twin;
+  EXPECT_NE(twin.find("\"fast_z\": true"), std::string::npos) << twin;
+
+  EXPECT_EQ(m.FilesBelow(InstalledMachine::kGames), gameBefore);
+  EXPECT_EQ(StoredChoices(m), storedBefore);
+  // The record of a benchmark in progress is this program run's, and went to the registry.
+  EXPECT_EQ(m.Stored("NoErrorWarning"), "0");
+}
+
+TEST(UnattendedRunTest, WithoutOptionsRunsTheStoredChoices) {
+  UnattendedMachine m;
+  EXPECT_EQ(m.Run({}), kEveryResolutionScored);
+  ASSERT_EQ(m.out.size(), 4u);
+  EXPECT_EQ(m.out[0], "Run 1 of 2, 1024 x 768: 61.5 FPS");
+  EXPECT_EQ(m.out[1], "Run 2 of 2, 1024 x 768: 61.5 FPS");
+}
+
+TEST(UnattendedRunTest, ARunWithoutResultFailsTheBenchmarkWithItsReason) {
+  UnattendedMachine m;
+  m.game.onGameExit = [&m](std::size_t run) {
+    if (run == 0)
+      m.services.files.AddFile(InstalledMachine::Mod("sourcebench.csv"),
+                               "Half-Life 2 Benchmark Results\r\n\r\nheader\r\n"
+                               "qordemo1.dem,UNKNOWN, 58.26,  2.0,\r\n");
+  };
+  EXPECT_EQ(m.Run({"--runs", "2"}), kRunFailed);
+  ASSERT_GE(m.out.size(), 2u);
+  EXPECT_EQ(m.out[0], "Run 1 of 2, 1024 x 768: 58.3 FPS");
+  EXPECT_EQ(m.out[1].rfind("Run 2 of 2, 1024 x 768: no result (", 0), 0u) << m.out[1];
+  // The program's own message says which run failed and why.
+  ASSERT_FALSE(m.err.empty());
+}
+
+TEST(UnattendedRunTest, RefusesASetUpItCannotRunBeforeChangingAnything) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::function<void(InstalledMachine&)> change;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--resolutions", "1600x1200"}, {}, "This display does not offer 1600 x 1200."},
+      {{"--custom", "1400x900"}, {}, "This display does not offer 1400 x 900."},
+      {{"--results-folder", "C:\\Nowhere"}, {}, "The results folder does not exist: C:\\Nowhere"},
+      {{"--demo", "C:\\Demos\\missing.dem"},
+       {},
+       "Your demo file does not exist any more. Please choose it again.\n\nC:\\Demos\\missing.dem"},
+      {{},
+       [](InstalledMachine& m) {
+         m.services.processes.entries.push_back({77, "hl2.exe"});
+       },
+       "Half-Life 2 Episode Two is running. Close it, then press Run again."},
+      {{},
+       [](InstalledMachine& m) { m.services.processes.entries.clear(); },
+       "Error! The STEAM not running. Run now? No: nobody is there to answer."},
+      {{},
+       [](InstalledMachine& m) {
+         m.services.registry.DeleteKey(core::kProductRoot, std::string(core::kProductKey));
+       },
+       "Please reinstall the Korvalin Tamsendor!"},
+  };
+  for (const Case& c : cases) {
+    UnattendedMachine m;
+    if (c.change)
+      c.change(m);
+    const auto gameBefore = m.FilesBelow(InstalledMachine::kGames);
+    const auto storedBefore = StoredChoices(m);
+    EXPECT_EQ(m.Run(c.arguments), kRefused) << c.message;
+    ASSERT_FALSE(m.err.empty()) << c.message;
+    EXPECT_EQ(m.err.front(), c.message);
+    EXPECT_TRUE(m.LaunchLines().empty()) << c.message;
+    EXPECT_EQ(m.FilesBelow(InstalledMachine::kGames), gameBefore) << c.message;
+    EXPECT_EQ(StoredChoices(m), storedBefore) << c.message;
+  }
+}
+
+TEST(UnattendedRunTest, AStopDuringARunPutsTheGameBackAndSavesNothing) {
+  for (const bench::BenchmarkEnd how :
+       {bench::BenchmarkEnd::Stopped, bench::BenchmarkEnd::SessionEnded}) {
+    UnattendedMachine m;
+    m.game.gameMs = 600000;
+    const auto gameBefore = m.FilesBelow(InstalledMachine::kGames);
+    m.Begin({"--runs", "3"});
+    m.services.ui.AdvanceBy(4000);  // the game plays the first run
+    ASSERT_NE(m.FilesBelow(InstalledMachine::kGames), gameBefore);
+    ASSERT_FALSE(m.exitCode.has_value());
+
+    m.run->Stop(how);
+    m.services.ui.RunUntilIdle();
+    EXPECT_EQ(m.exitCode, kRunFailed);
+    EXPECT_EQ(m.out, std::vector<std::string>{"Benchmark stopped."});
+    EXPECT_EQ(m.FilesBelow(InstalledMachine::kGames), gameBefore);
+    EXPECT_TRUE(m.run->Assembly().Collection().ReportPath().empty());
+    EXPECT_EQ(m.LaunchLines().size(), 1u);
+  }
+}
+
+TEST(UnattendedRunTest, ADryRunPrintsTheLaunchLinesOfTheBenchmarkAndChangesNothing) {
+  const std::vector<std::string> arguments = {
+      "--runs",         "1",        "--resolutions",   "640x480,1280x1024",
+      "--custom",       "1366x768", "--heap-size",     "512",
+      "--refresh-rate", "75",       "--directx-level", "DirectX 9.0+"};
+  UnattendedMachine ran;
+  ASSERT_EQ(ran.Run(arguments), kEveryResolutionScored);
+  const std::vector<std::string> launched = ran.LaunchLines();
+  ASSERT_EQ(launched.size(), 3u);
+
+  UnattendedMachine dry;
+  const auto gameBefore = dry.FilesBelow(InstalledMachine::kGames);
+  std::vector<std::string> dryArguments = arguments;
+  dryArguments.push_back("--dry-run");
+  EXPECT_EQ(dry.Run(dryArguments), kEveryResolutionScored);
+  EXPECT_EQ(dry.out, launched);
+  EXPECT_TRUE(dry.LaunchLines().empty());
+  EXPECT_EQ(dry.FilesBelow(InstalledMachine::kGames), gameBefore);
+}
+
+TEST(UnattendedRunTest, SameAsRunsTheBenchmarkOfAResultsFileWithTheSameLaunchLines) {
+  UnattendedMachine first;
+  ASSERT_EQ(first.Run({"--resolutions",  "640x480",
+                       "--custom",       "1366x768",
+                       "--runs",         "3",
+                       "--demo",         "2",
+                       "--heap-size",    "256",
+                       "--refresh-rate", "70",
+                       "--fast-z",       "on",
+                       "--antialiasing", "8x CSAA",
+                       "--filtering",    "Anisotropic 4x",
+                       "--hdr",          "None",
+                       "--motion-blur",  "Disabled"}),
+            kEveryResolutionScored);
+  const std::string report = first.run->Assembly().Collection().ReportPath();
+  const std::string twin =
+      first.services.files.ReadBytes(report.substr(0, report.size() - 4) + ".json").value_or("");
+
+  UnattendedMachine second;  // stored: 1024 x 768, two runs, the first demo
+  ASSERT_EQ(second.Run({"--same-as", "first.json"}, twin), kEveryResolutionScored);
+  EXPECT_EQ(second.LaunchLines(), first.LaunchLines());
+  EXPECT_EQ(second.out.size(), first.out.size());
+}
+
+TEST(UnattendedRunTest, SameAsRefusesAUsersDemoThatIsNotInTheGamesFolder) {
+  UnattendedMachine first;
+  first.services.files.AddFile("C:\\Demos\\mine.dem", "the user's demo");
+  ASSERT_EQ(first.Run({"--demo", "C:\\Demos\\mine.dem"}), kEveryResolutionScored);
+  const std::string report = first.run->Assembly().Collection().ReportPath();
+  const std::string twin =
+      first.services.files.ReadBytes(report.substr(0, report.size() - 4) + ".json").value_or("");
+
+  UnattendedMachine second;
+  EXPECT_EQ(second.Run({"--same-as", "first.json"}, twin), kRefused);
+  ASSERT_FALSE(second.err.empty());
+  EXPECT_EQ(second.err.front().rfind("The results file's demo is the file mine.dem, which is not "
+                                     "in the game's folder",
+                                     0),
+            0u)
+      << second.err.front();
+
+  // Where the first benchmark left it, it runs again.
+  UnattendedMachine third;
+  third.services.files.AddFile(InstalledMachine::Mod("mine.dem"), "the user's demo");
+  EXPECT_EQ(third.Run({"--same-as", "first.json"}, twin), kEveryResolutionScored);
+  EXPECT_EQ(third.LaunchLines(), first.LaunchLines());
+}
+
+}  // namespace
+}  // namespace tamsendor::unattended
