@@ -16,6 +16,7 @@
 #include "report/results_twin.h"
 #include "tests/fakes/fake_system_folders.h"
 #include "tests/native/app/installed_machine.h"
+#include "tests/native/unattended/unattended_machine.h"
 #include "ui/button.h"
 #include "ui/form.h"
 #include "ui/picture_button.h"
@@ -313,6 +314,53 @@ TEST_P(CrashSafetyScenarioTest, StoppedAfterAnyStepThenStartedAgain) {
     }
   }
   RecordProperty("restarts", runs);
+}
+
+// The benchmark without the window works on the game through the same parts: cut at any step,
+// the window's program puts everything back.
+TEST_P(CrashSafetyScenarioTest, UnattendedRunStoppedAfterAnyStepThenTheWindowStarted) {
+  const Scenario& s = kScenarios[GetParam()];
+  int steps = 0;
+  int exitCode = -1;
+  {
+    testing::UnattendedMachine m;
+    s.prepare(m);
+    Watch(m, [&] { ++steps; });
+    exitCode = m.Run({});
+  }
+  // Nobody answers the question before a file of the user's is replaced: that benchmark is
+  // refused, and only its start-up and preparation are cut.
+  if (s.benchmarkRuns && exitCode != unattended::kRefused) {
+    ASSERT_GT(steps, 20) << s.what;
+  }
+  for (int cut = 0; cut <= steps; ++cut) {
+    for (WayOut way : {WayOut::Benchmark, WayOut::Close}) {
+      const std::string where = std::string(s.what) + ", without the window, stopped before step " +
+                                std::to_string(cut) + NameOf(way);
+      testing::UnattendedMachine m;
+      s.prepare(m);
+      int step = 0;
+      Watch(m, [&] {
+        if (step++ == cut)
+          throw PowerCut{};
+      });
+      if (cut < steps) {
+        EXPECT_THROW(m.Run({}), PowerCut) << where;
+      } else {
+        m.Run({});
+      }
+      Watch(m, nullptr);
+      m.run.reset();                 // gone, without any clean-up
+      m.services.ui.RunUntilIdle();  // the game it launched plays on and ends
+
+      m.services.dialogs.answers = {true};
+      m.Start();
+      Leave(m, way);
+      ExpectUsersFilesSafe(m, s, where);
+      if (::testing::Test::HasFailure())
+        return;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScenario, CrashSafetyScenarioTest,

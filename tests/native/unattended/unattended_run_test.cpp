@@ -7,13 +7,14 @@
 
 #include "core/product_key.h"
 #include "core/resolution_table.h"
-#include "tests/native/app/installed_machine.h"
+#include "tests/native/unattended/unattended_machine.h"
 #include "unattended/unattended_run.h"
 
 namespace tamsendor::unattended {
 namespace {
 
 using testing::InstalledMachine;
+using testing::UnattendedMachine;
 
 // Every choice the window stores, as the user's key holds it (nullopt: none stored).
 std::map<std::string, std::optional<std::string>> StoredChoices(const InstalledMachine& m) {
@@ -28,58 +29,6 @@ std::map<std::string, std::optional<std::string>> StoredChoices(const InstalledM
     stored[name] = m.Stored(name);
   return stored;
 }
-
-// The installed machine (1024 x 768 and two runs stored; the display offers 640 x 480,
-// 1024 x 768 and 1280 x 1024), with the benchmark started from a command line instead of the
-// window.
-struct UnattendedMachine : InstalledMachine {
-  UnattendedMachine() {
-    services.display.modes.push_back({1366, 768});
-    game.gameMs = 5000;
-  }
-
-  // Runs the command line to its end; the exit code, or -1 when it never ended.
-  int Run(const std::vector<std::string>& arguments, const std::string& sameAsText = {}) {
-    Begin(arguments, sameAsText);
-    services.ui.RunUntilIdle();
-    return exitCode.value_or(-1);
-  }
-
-  // Starts the command line's benchmark; time stands still until the test moves it.
-  void Begin(const std::vector<std::string>& arguments, const std::string& sameAsText = {}) {
-    const ParsedCommandLine parsed = ParseCommandLine(arguments);
-    EXPECT_TRUE(parsed.Options) << parsed.Error;
-    std::optional<SameAsBenchmark> sameAs;
-    if (!sameAsText.empty()) {
-      std::string reason;
-      sameAs = BenchmarkOfResultsFile(sameAsText, reason);
-      EXPECT_TRUE(sameAs) << reason;
-    }
-    auto& s = services;
-    run = std::make_unique<UnattendedRun>(
-        application,
-        ConsoleServices{s.ui, s.registry, s.files, s.launcher, s.processes, s.clock, s.display,
-                        s.host, s.probes, s.program, s.search, s.wait, s.identity, s.folders,
-                        s.directx},
-        parsed.Options.value_or(UnattendedOptions{}), sameAs,
-        [this](const std::string& line) { out.push_back(line); },
-        [this](const std::string& line) { err.push_back(line); });
-    run->Ended = [this](int code) { exitCode = code; };
-    run->Start();
-  }
-
-  std::vector<std::string> LaunchLines() const {
-    std::vector<std::string> lines;
-    for (const platform::ProcessStart& start : services.launcher.starts())
-      lines.push_back(start.commandLine);
-    return lines;
-  }
-
-  std::unique_ptr<UnattendedRun> run;
-  std::vector<std::string> out;
-  std::vector<std::string> err;
-  std::optional<int> exitCode;
-};
 
 TEST(UnattendedRunTest, RunsTheCommandLinesBenchmarkAndLeavesGameAndStoredChoicesAsTheyWere) {
   UnattendedMachine m;
@@ -119,6 +68,9 @@ TEST(UnattendedRunTest, RunsTheCommandLinesBenchmarkAndLeavesGameAndStoredChoice
   EXPECT_EQ(StoredChoices(m), storedBefore);
   // The record of a benchmark in progress is this program run's, and went to the registry.
   EXPECT_EQ(m.Stored("NoErrorWarning"), "0");
+  // The program ended as a close ends it: the DirectX facts of its run are not left to pass for
+  // the next run's.
+  EXPECT_EQ(m.Stored("Display Memory").value_or(""), "");
 }
 
 TEST(UnattendedRunTest, WithoutOptionsRunsTheStoredChoices) {
