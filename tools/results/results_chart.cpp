@@ -220,7 +220,7 @@ constexpr char kPageStart[] =
     "svg.chart tspan.file { fill: #555; }\n"
     "svg.chart line.grid { stroke: #bbb; stroke-width: 1; }\n"
     "svg.chart line.whisker, svg.chart line.cap { stroke: #000; stroke-width: 1.5; }\n"
-    "p.absent { margin: 4px 0; }\n"
+    "p.absent { margin: 4px 0; font-size: 13px; }\n"
     "</style>\n"
     "</head>\n"
     "<body>\n"
