@@ -94,7 +94,7 @@ const ResolutionResult* Find(const BenchmarkResults& results, const std::string&
 struct Bar {
   const NamedResults* File;
   report::RunStatistics Statistics;
-  // Ends beyond the axis: the figures of a hand-edited file can be anything.
+  // The interval's upper end, or the mean where there is no interval: what the axis must reach.
   double High() const { return Statistics.Mean + Statistics.ConfidenceHalfWidth.value_or(0); }
 };
 
