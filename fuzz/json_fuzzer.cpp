@@ -12,6 +12,7 @@
 #include "json/json_reader.h"
 #include "json/json_writer.h"
 #include "text/utf8.h"
+#include "tools/results/results_chart.h"
 #include "tools/results/results_file.h"
 #include "tools/results/results_table.h"
 
@@ -45,6 +46,12 @@ void CheckRead(const std::string& text) {
     const std::string comparison =
         results::CompareTable({"a.json", *results}, {"b.json", *results});
     FUZZ_CHECK(text::IsValidUtf8(list) && text::IsValidUtf8(comparison), "tables are UTF-8");
+    const std::string chart = results::ChartPage({{"a.json", *results}, {"b.json", *results}});
+    FUZZ_CHECK(text::IsValidUtf8(chart), "the chart is UTF-8");
+    // A figure the page could not draw shows as "nan" or "inf" in a coordinate.
+    for (const char* undrawable : {"=\"nan", "=\"-nan", "=\"inf", "=\"-inf"})
+      FUZZ_CHECK(chart.find(undrawable) == std::string::npos,
+                 "the chart's coordinates are figures");
   } else {
     FUZZ_CHECK(!reason.empty(), "a refusal says why");
   }

@@ -11,4 +11,9 @@ namespace tamsendor::report {
 // byte that is not valid UTF-8 becomes U+FFFD.
 std::string HtmlLatin1(std::string_view utf8);
 
+// The same for a page that declares UTF-8, whose SVG an XML reader may take out: `& < > "` become
+// entities, every other character stays itself, and a byte that is not valid UTF-8 or a control
+// character XML does not allow (all but tab and line breaks) becomes U+FFFD.
+std::string HtmlUtf8(std::string_view utf8);
+
 }  // namespace tamsendor::report

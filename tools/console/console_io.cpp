@@ -59,6 +59,17 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string& r
   return bytes;
 }
 
+bool WriteWholeFile(const std::string& path, const std::string& bytes, std::string& reason) {
+  const std::optional<std::wstring> full = FullPath(path, reason);
+  if (!full)
+    return false;
+  win32::Win32FileSystem files;
+  const platform::FileResult written = files.WriteBytes(win32::Narrow(*full), bytes);
+  if (!written)
+    reason = written.reason;
+  return written.ok;
+}
+
 std::optional<std::vector<std::string>> FilesEndingIn(const std::string& folder,
                                                       const std::string& ending,
                                                       std::string& reason) {

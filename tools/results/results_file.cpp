@@ -38,6 +38,24 @@ std::string Text(const Value* value, bool& valid) {
   return value->text;
 }
 
+// The machine's processor and graphics cards; `valid` false unless "cpu" is a text and
+// "graphics" a list of sections that each name their card.
+void ReadMachine(const Value* machine, BenchmarkResults& results, bool& valid) {
+  if (machine == nullptr || !machine->IsObject()) {
+    valid = false;
+    return;
+  }
+  results.Processor = Text(machine->Find("cpu"), valid);
+  const Value* graphics = machine->Find("graphics");
+  if (graphics == nullptr || !graphics->IsArray()) {
+    valid = false;
+    return;
+  }
+  for (const Value& section : graphics->items)
+    results.GraphicsCards.push_back(
+        Text(section.IsObject() ? section.Find("card") : nullptr, valid));
+}
+
 }  // namespace
 
 std::optional<BenchmarkResults> ReadResultsFile(std::string_view text, std::string& reason) {
@@ -64,6 +82,7 @@ std::optional<BenchmarkResults> ReadResultsFile(std::string_view text, std::stri
   BenchmarkResults results;
   results.Started = Text(document->Find("started"), valid);
   results.ProgramVersion = Text(document->Find("program_version"), valid);
+  ReadMachine(document->Find("machine"), results, valid);
   const Value* resolutions = document->Find("resolutions");
   if (resolutions == nullptr || !resolutions->IsArray())
     valid = false;
@@ -99,6 +118,12 @@ std::optional<BenchmarkResults> ReadResultsFile(std::string_view text, std::stri
     return std::nullopt;
   }
   return results;
+}
+
+std::string ResolutionText(const ResolutionResult& r) {
+  if (!r.Width || !r.Height)
+    return r.Name;
+  return std::to_string(*r.Width) + "x" + std::to_string(*r.Height) + (r.Custom ? " custom" : "");
 }
 
 }  // namespace tamsendor::results

@@ -67,13 +67,6 @@ std::string Optional(const std::optional<double>& value) {
   return value ? FormatFigure(*value) : kNone;
 }
 
-// "1280x1024", as scripts like to match it; the user's own size is marked so.
-std::string ResolutionText(const ResolutionResult& r) {
-  if (!r.Width || !r.Height)
-    return r.Name;
-  return std::to_string(*r.Width) + "x" + std::to_string(*r.Height) + (r.Custom ? " custom" : "");
-}
-
 // "2007-11-23T21:05:07+01:00" as "2007-11-23 21:05"; anything else as it is.
 std::string DateText(const std::string& started) {
   if (started.size() >= 16 && started[10] == 'T')

@@ -7,12 +7,6 @@
 
 namespace tamsendor::results {
 
-// A results file with the name it is listed under.
-struct NamedResults {
-  std::string FileName;
-  BenchmarkResults Results;
-};
-
 // One line per resolution of every file, oldest benchmark first: date, resolution, demo, average,
 // range and the file's name.
 std::string ListTable(std::vector<NamedResults> files);

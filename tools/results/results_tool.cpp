@@ -1,5 +1,6 @@
 #include "tools/results/results_tool.h"
 
+#include "tools/results/results_chart.h"
 #include "tools/results/results_file.h"
 #include "tools/results/results_table.h"
 
@@ -9,7 +10,8 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: tamsendor-results list [FOLDER]          (the results files in FOLDER as a table)\n"
-    "       tamsendor-results compare FILE1 FILE2    (two benchmarks side by side)\n";
+    "       tamsendor-results compare FILE1 FILE2    (two benchmarks side by side)\n"
+    "       tamsendor-results chart FILES... --out PAGE.htm    (their means as bars on a page)\n";
 
 std::string Joined(const std::string& folder, const std::string& name) {
   if (folder.empty() || folder.back() == '\\' || folder.back() == '/')
@@ -39,6 +41,58 @@ std::optional<NamedResults> Load(const ResultsIo& io, const std::string& path, s
     return std::nullopt;
   }
   return NamedResults{FileNameOf(path), std::move(*results)};
+}
+
+// What `chart` was told: the files in order and the page to write.
+struct ChartRequest {
+  std::vector<std::string> Files;
+  std::string Page;
+};
+
+// The words after "chart"; nullopt, with what is wrong, for no file, no page, a second page or an
+// option it does not know.
+std::optional<ChartRequest> ChartRequestOf(const std::vector<std::string>& words,
+                                           std::string& wrong) {
+  ChartRequest request;
+  bool hasPage = false;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (words[i] == "--out") {
+      if (hasPage || i + 1 == words.size()) {
+        wrong = hasPage ? "--out is given twice" : "--out names no page";
+        return std::nullopt;
+      }
+      request.Page = words[++i];
+      hasPage = true;
+    } else if (words[i].rfind("--", 0) == 0) {
+      wrong = "unknown option " + words[i];
+      return std::nullopt;
+    } else {
+      request.Files.push_back(words[i]);
+    }
+  }
+  if (request.Files.empty() || !hasPage) {
+    wrong = request.Files.empty() ? "no results files to chart" : "no page named with --out";
+    return std::nullopt;
+  }
+  return request;
+}
+
+// Reads every file, so that each one that cannot be used is named, and writes the page only
+// when all could.
+int Chart(const ChartRequest& request, const ResultsIo& io, std::string& out, std::string& err) {
+  std::vector<NamedResults> files;
+  for (const std::string& path : request.Files)
+    if (std::optional<NamedResults> file = Load(io, path, err))
+      files.push_back(std::move(*file));
+  if (files.size() != request.Files.size())
+    return 1;
+  std::string reason;
+  if (!io.WriteFile(request.Page, ChartPage(files), reason)) {
+    err += "Cannot write " + request.Page + ": " + reason + "\n";
+    return 1;
+  }
+  out += "Wrote " + request.Page + "\n";
+  return 0;
 }
 
 }  // namespace
@@ -71,6 +125,14 @@ int RunResultsTool(const std::vector<std::string>& arguments, const ResultsIo& i
       return 1;
     out += CompareTable(*first, *second);
     return 0;
+  }
+  if (!arguments.empty() && arguments[0] == "chart") {
+    std::string wrong;
+    const std::optional<ChartRequest> request =
+        ChartRequestOf({arguments.begin() + 1, arguments.end()}, wrong);
+    if (request)
+      return Chart(*request, io, out, err);
+    err += "tamsendor-results chart: " + wrong + "\n";
   }
   err += kUsage;
   return 2;

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Renders a saved report in headless Chromium and checks what a reader would see: the page is
-# not blank, and each EXPECTED text is in the rendered page (so the ISO-8859-1 sign "×" reads as
-# such and values that look like markup stay text). With --bars P1,P2,..., the summary's bars
-# are drawn, one per resolution, at those percents of the longest (within 2 points).
+# Renders a saved page (a report, or the results tool's chart) in headless Chromium and checks
+# what a reader would see: the page is not blank, and each EXPECTED text is in the rendered page
+# (so the ISO-8859-1 sign "×" reads as such and values that look like markup stay text). With
+# --bars P1,P2,..., the page's bars, top to bottom, are drawn at those percents of the longest,
+# within 2 pixels; groups apart by "/" (P1,P2/P3) are charts of their own scale, each bar a
+# percent of the longest of its group.
 # Skipped (77) where Chromium or ImageMagick is missing.
-#   render_report.sh PAGE PNG [--bars P1,P2,...] EXPECTED...
+#   render_report.sh PAGE PNG [--bars P1,P2,.../P3,...] EXPECTED...
 set -euo pipefail
 page=$1
 png=$2
@@ -44,19 +46,25 @@ if [[ -n $bars ]]; then
       END { for (y in count) print y, count[y] }' |
     sort -n | awk 'NR == 1 || $1 != last + 1 { if (width) print width; width = 0 }
       { if ($2 > width) width = $2; last = $1 } END { if (width) print width }')
-  expected_count=$(tr ',' '\n' <<<"$bars" | wc -l)
+  expected_count=$(tr ',/' '\n\n' <<<"$bars" | wc -l)
   drawn_count=$(wc -l <<<"$widths")
   [[ $drawn_count -eq $expected_count ]] || {
     echo "$drawn_count bars drawn, $expected_count expected (widths: $(echo $widths))" >&2
     exit 1
   }
-  longest=$(sort -n <<<"$widths" | tail -1)
-  paste -d' ' <(echo "$widths") <(tr ',' '\n' <<<"$bars") |
-    awk -v longest="$longest" '{ drawn = 100 * $1 / longest
-        if (drawn < $2 - 2 || drawn > $2 + 2) {
-          printf "a bar of %d px is %.1f%% of the longest, not %d%%\n", $1, drawn, $2 > "/dev/stderr"
-          bad = 1 } }
-      END { exit bad }'
+  awk -v groups="$bars" '{ width[NR] = $1 }
+    END { bar = 0; count = split(groups, group, "/")
+      for (g = 1; g <= count; g++) {
+        n = split(group[g], percent, ","); longest = 0
+        for (i = 1; i <= n; i++) if (width[bar + i] > longest) longest = width[bar + i]
+        for (i = 1; i <= n; i++) {
+          drawn = width[bar + i]; expected = percent[i] * longest / 100
+          if (drawn < expected - 2 || drawn > expected + 2) {
+            printf "bar %d is %d px, not %.1f (%s%% of %d)\n", bar + i, drawn, expected, percent[i],
+              longest > "/dev/stderr"
+            bad = 1 } }
+        bar += n }
+      exit bad }' <<<"$widths"
   echo "bars: $(echo $widths) px"
 fi
 echo "rendered: $png (deviation $deviation)"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/native/report/report_run.h"
+#include "tools/results/results_chart.h"
 #include "tools/results/results_file.h"
 #include "tools/results/results_table.h"
 
@@ -18,11 +19,16 @@ constexpr char kFolder[] = "D:\\Benchmarks";
 struct Outcome {
   int code;
   std::string out, err;
+  std::map<std::string, std::string> written;  // the files written, by path
 };
 
-// The folder kFolder with `files` by name; any other folder cannot be read.
+constexpr char kUnwritable[] = "Z:\\page.htm";
+
+// The folder kFolder with `files` by name; any other folder cannot be read. Every file can be
+// written but kUnwritable.
 Outcome RunTool(const std::vector<std::string>& arguments,
                 const std::map<std::string, std::string>& files) {
+  Outcome outcome;
   const ResultsIo io{
       [&](const std::string& folder,
           std::string& reason) -> std::optional<std::vector<std::string>> {
@@ -42,8 +48,15 @@ Outcome RunTool(const std::vector<std::string>& arguments,
           return found->second;
         reason = "The system cannot find the file specified.";
         return std::nullopt;
+      },
+      [&](const std::string& path, const std::string& bytes, std::string& reason) {
+        if (path == kUnwritable) {
+          reason = "The device is not ready.";
+          return false;
+        }
+        outcome.written[path] = bytes;
+        return true;
       }};
-  Outcome outcome;
   outcome.code = RunResultsTool(arguments, io, outcome.out, outcome.err);
   return outcome;
 }
@@ -165,13 +178,36 @@ TEST(ResultsToolTest, CommandLinesAndFoldersThatCannotBeUsed) {
       {{"list", "E:\\Gone"}, 1, "", "Cannot read the folder E:\\Gone: The system cannot find"},
       {{"list"}, 1, "", "Cannot read the folder .: "},
       {{"compare", "before.json", "gone.json"}, 1, "", "Cannot read gone.json: The system"},
+      {{"chart"}, 2, "", "tamsendor-results chart: no results files to chart\nusage: "},
+      {{"chart", "before.json"}, 2, "", "tamsendor-results chart: no page named with --out\n"},
+      {{"chart", "before.json", "--out"}, 2, "", "tamsendor-results chart: --out names no page\n"},
+      {{"chart", "--out", "a.htm"}, 2, "", "tamsendor-results chart: no results files to chart\n"},
+      {{"chart", "--out", "a.htm", "before.json", "--out", "b.htm"},
+       2,
+       "",
+       "tamsendor-results chart: --out is given twice\n"},
+      {{"chart", "before.json", "--width", "900", "--out", "a.htm"},
+       2,
+       "",
+       "tamsendor-results chart: unknown option --width\nusage: "},
+      {{"chart", "before.json", "gone.json", "--out", "a.htm"},
+       1,
+       "",
+       "Cannot read gone.json: The system cannot find the file specified.\n"},
+      {{"chart", "before.json", "--out", kUnwritable},
+       1,
+       "",
+       "Cannot write Z:\\page.htm: The device is not ready.\n"},
   };
   for (const Case& c : cases) {
     const Outcome run = RunTool(c.arguments, TwoBenchmarks());
-    const std::string what = c.arguments.empty() ? "(none)" : c.arguments[0];
+    std::string what = "(none)";
+    for (std::size_t i = 0; i < c.arguments.size(); ++i)
+      what = (i == 0 ? "" : what + " ") + c.arguments[i];
     EXPECT_EQ(run.code, c.code) << what;
     EXPECT_EQ(run.out, c.out) << what;
     EXPECT_EQ(run.err.rfind(c.errStart, 0), 0u) << what << ": " << run.err;
+    EXPECT_TRUE(run.written.empty()) << what;
   }
   const Outcome empty = RunTool({"list", kFolder}, {});
   EXPECT_EQ(empty.code, 0);
@@ -179,6 +215,45 @@ TEST(ResultsToolTest, CommandLinesAndFoldersThatCannotBeUsed) {
   const Outcome tooLarge =
       RunTool({"list", kFolder}, {{"huge.json", std::string(kResultsFileLimit + 1, ' ')}});
   EXPECT_EQ(tooLarge.err, "Skipped D:\\Benchmarks\\huge.json: too large for a results file\n");
+}
+
+// The page holds every file named, in the order named, and is written once, whole.
+TEST(ResultsToolTest, ChartWritesOnePageOfTheFilesNamed) {
+  const std::map<std::string, std::string> files = TwoBenchmarks();
+  const Outcome run =
+      RunTool({"chart", "--out", "D:\\Charts\\page.htm", "after.json", "before.json"}, files);
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, "Wrote D:\\Charts\\page.htm\n");
+  std::string reason;
+  const auto read = [&](const char* name) {
+    return NamedResults{name, ReadResultsFile(files.at(name), reason).value()};
+  };
+  const std::map<std::string, std::string> expected = {
+      {"D:\\Charts\\page.htm", ChartPage({read("after.json"), read("before.json")})}};
+  EXPECT_EQ(run.written, expected);
+  // --out after the files means the same.
+  EXPECT_EQ(RunTool({"chart", "after.json", "before.json", "--out", "D:\\Charts\\page.htm"}, files)
+                .written,
+            expected);
+}
+
+// One file that is no results file, and there is no page: a chart without it would look
+// complete.
+TEST(ResultsToolTest, ChartOfAFileThatIsNoResultsFileWritesNothing) {
+  std::map<std::string, std::string> files = TwoBenchmarks();
+  files["notes.json"] = "{\"my\": \"own file\"}";
+  std::string noMachine = files["before.json"];
+  noMachine.replace(noMachine.find("\"cpu\""), 5, "\"processor\"");
+  files["no_cpu.json"] = noMachine;
+  const Outcome run = RunTool(
+      {"chart", "before.json", "notes.json", "after.json", "no_cpu.json", "--out", "p.htm"}, files);
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "Skipped notes.json: not a results file of Korvalin Tamsendor\n"
+            "Skipped no_cpu.json: a results file with members missing or of the wrong kind\n");
+  EXPECT_TRUE(run.written.empty());
 }
 
 // Benchmarks either side of the change to summer time list in the order they ran.
