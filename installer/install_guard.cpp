@@ -29,8 +29,8 @@ using namespace tamsendor::installer;
 
 // What the setup program installs; anything else found in a new install folder is refused.
 const std::vector<std::wstring> kProgramFiles = {
-    L"tamsendor.exe", L"tamsendor_update.exe", L"tamsendor-results.exe", L"Help.pdf",
-    L"qordemo1.dem",  L"qordemo2.dem",         L"uninstall.exe"};
+    L"tamsendor.exe", L"tamsendor_update.exe", L"tamsendor-results.exe", L"tamsendor-run.exe",
+    L"Help.pdf",      L"qordemo1.dem",         L"qordemo2.dem",          L"uninstall.exe"};
 
 int Say(int code, const std::wstring& text) {
   std::fwprintf(stdout, L"%ls\n", text.c_str());

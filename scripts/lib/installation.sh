@@ -106,7 +106,8 @@ start_test_build() {
 uninstall_machine() {
   # Every program of ours goes first: one still running would keep its files in use in the
   # installation the next test's setup writes over, and that setup fails.
-  wine taskkill /f /im hl2.exe /im tamsendor.exe /im tamsendor_test_build.exe \
+  wine taskkill /f /im hl2.exe /im tamsendor.exe /im tamsendor_test_build.exe /im tamsendor-run.exe \
+    /im tamsendor_run_test_build.exe \
     /im tamsendor_update.exe >/dev/null 2>&1 </dev/null
   [ -n "${steam:-}" ] && wine "$steam/steam.exe" -shutdown >/dev/null 2>&1 </dev/null
   forget_users_choices
