@@ -6,13 +6,13 @@
 #include <string>
 
 #include "app/about_box.h"
-#include "app/crash_response.h"
 #include "app/main_form.h"
 #include "app/news_form.h"
 #include "app/picker_form.h"
 #include "platform/win32/artwork/program_artwork.h"
 #include "app/splash.h"
 #include "app/update_wizard.h"
+#include "app/win32/program_entry.h"
 #ifdef TAMSENDOR_TEST_BUILD
 #include "app/test_build_faults.h"
 #endif
@@ -21,33 +21,19 @@
 #include "platform/win32/controls/application_peer.h"
 #include "platform/win32/controls/dialog_keys.h"
 #include "platform/win32/controls/form_window.h"
-#include "platform/win32/crash_guard.h"
 #include "platform/win32/system_library.h"
-#include "platform/win32/win32_crash_report.h"
-#include "platform/win32/child_directx_provider.h"
 #include "platform/win32/win32_background_work.h"
-#include "platform/win32/win32_display.h"
-#include "platform/win32/win32_display_driver.h"
 #include "platform/win32/win32_file_downloader.h"
 #include "platform/win32/update_helper_start.h"
 #include "platform/win32/win32_file_dialogs.h"
-#include "platform/win32/win32_file_search.h"
-#include "platform/win32/win32_file_system.h"
-#include "platform/win32/win32_host_facts.h"
 #include "platform/win32/win32_online_check.h"
 #include "platform/win32/win32_page_fetcher.h"
-#include "platform/win32/win32_processes.h"
-#include "platform/win32/win32_program_image.h"
-#include "platform/win32/win32_registry.h"
 #include "platform/win32/win32_shell.h"
 #include "platform/win32/win32_signature_check.h"
 #include "platform/win32/win32_single_instance.h"
 #include "platform/win32/text.h"
 #include "platform/win32/win32_ui_thread.h"
-#include "platform/win32/win32_system_folders.h"
 #include "platform/win32/win32_taskbar_progress.h"
-#include "platform/win32/win32_user_identity.h"
-#include "sysinfo/adapter_probes.h"
 #include "ui/application.h"
 #include "update/update_outcome.h"
 // The update signing key of this build: the maker's, or in the test build the tests' own.
@@ -105,17 +91,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   win32::LoadLibrariesFromSystemOnly();
   // First of all: from here on a crash of the program's own puts the game back and offers the
   // user a report.
-  win32::Win32Registry registry;
-  win32::Win32FileSystem files;
-  win32::Win32LocaleClock clock;
-  const win32::Win32HostFacts host(registry);
-  win32::Win32ProgramImage program;
-  win32::Win32CrashReportStore crashStore;
-  win32::Win32CrashDialog crashDialog;
-  app::CrashResponse crashResponse({crashStore, crashDialog, files, host, clock},
-                                   program.FileVersion(), core::ProgramTrail());
-  win32::CrashGuard::Install(
-      [&crashResponse](const platform::CrashFacts& facts) { crashResponse.Handle(facts); });
+  app::ProgramEntry entry;
+  win32::Win32Registry& registry = entry.registry;
+  win32::Win32FileSystem& files = entry.files;
+  win32::Win32ProgramImage& program = entry.program;
+  win32::Win32LocaleClock& clock = entry.clock;
+  const win32::Win32HostFacts& host = entry.host;
 
   // A second start only brings the running copy to the front, before anything of its own shows.
   win32::SingleInstance instance(L"Korvalin.Tamsendor");
@@ -131,23 +112,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 #else
   platform::Timers& timers = uiThread;
 #endif
-  win32::Win32ProcessLauncher launcher(uiThread);
-  win32::Win32ProcessTable processes;
+  app::BenchmarkSystem system(uiThread, entry);
+  auto& [launcher, processes, display, displayDriver, probes, search, wait, identity, systemFolders,
+         directx] = system;
   win32::Win32Dialogs dialogs(L"Korvalin Tamsendor");
   win32::Win32WindowPlacement placement;
-  win32::Win32DisplayModes display;
   win32::Win32DocumentOpener opener;
-  win32::Win32DisplayDriver displayDriver;
-  sysinfo::DriverAdapterProbes probes(displayDriver, registry, clock);
-
-  win32::Win32FileSearch search;
   win32::Win32FileDialogs fileDialogs;
-  win32::Win32ShortWait wait;
-  const win32::Win32UserIdentity identity;
-  const win32::Win32SystemFolders systemFolders;
-  // In a process of the helper's, which takes the provider's libraries with it when it ends.
-  win32::ChildDirectXProvider directx(
-      uiThread, win32::HelperBesideProgram(program.ExecutablePath()), L"--directx-facts");
   win32::Win32TaskbarProgress taskbar;
 
   ui::Application application("Korvalin Tamsendor");
@@ -169,7 +140,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   dialogs.SetOwner(window.Handle());
   // After a crash the game goes back as a close during a benchmark puts it back, but without a
   // message: the window that would own one is the crashed thread's.
-  crashResponse.SetGameCleanUp([&dialogs, &form1] {
+  entry.SetGameCleanUp([&dialogs, &form1] {
     dialogs.Silence();
     return form1.PutGameBackAfterCrash();
   });

@@ -7,29 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "app/crash_response.h"
-#include "core/event_trail.h"
-#include "platform/win32/child_directx_provider.h"
-#include "platform/win32/crash_guard.h"
+#include "app/win32/program_entry.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/system_library.h"
 #include "platform/win32/text.h"
-#include "platform/win32/update_helper_start.h"
-#include "platform/win32/win32_crash_report.h"
-#include "platform/win32/win32_display.h"
-#include "platform/win32/win32_display_driver.h"
-#include "platform/win32/win32_file_search.h"
-#include "platform/win32/win32_file_system.h"
-#include "platform/win32/win32_host_facts.h"
-#include "platform/win32/win32_processes.h"
-#include "platform/win32/win32_program_image.h"
-#include "platform/win32/win32_registry.h"
-#include "platform/win32/win32_shell.h"
 #include "platform/win32/win32_single_instance.h"
-#include "platform/win32/win32_system_folders.h"
 #include "platform/win32/win32_ui_thread.h"
-#include "platform/win32/win32_user_identity.h"
-#include "sysinfo/adapter_probes.h"
 #include "tools/console/console_io.h"
 #include "ui/application.h"
 #include "unattended/unattended_run.h"
@@ -121,17 +104,7 @@ int wmain(int argc, wchar_t** argv) {
   }
 
   // From here on a crash of the program's own puts the game back and offers the user a report.
-  win32::Win32Registry registry;
-  win32::Win32FileSystem files;
-  win32::Win32LocaleClock clock;
-  const win32::Win32HostFacts host(registry);
-  win32::Win32ProgramImage program;
-  win32::Win32CrashReportStore crashStore;
-  win32::Win32CrashDialog crashDialog;
-  app::CrashResponse crashResponse({crashStore, crashDialog, files, host, clock},
-                                   program.FileVersion(), core::ProgramTrail());
-  win32::CrashGuard::Install(
-      [&crashResponse](const platform::CrashFacts& facts) { crashResponse.Handle(facts); });
+  app::ProgramEntry entry;
 
   // The window's program and this one work on the same game: one at a time.
   win32::SingleInstance instance(L"Korvalin.Tamsendor");
@@ -147,25 +120,16 @@ int wmain(int argc, wchar_t** argv) {
 #else
   platform::Timers& timers = uiThread;
 #endif
-  win32::Win32ProcessLauncher launcher(uiThread);
-  win32::Win32ProcessTable processes;
-  win32::Win32DisplayModes display;
-  win32::Win32DisplayDriver displayDriver;
-  sysinfo::DriverAdapterProbes probes(displayDriver, registry, clock);
-  win32::Win32FileSearch search;
-  win32::Win32ShortWait wait;
-  const win32::Win32UserIdentity identity;
-  const win32::Win32SystemFolders systemFolders;
-  // In a process of the helper's, which takes the provider's libraries with it when it ends.
-  win32::ChildDirectXProvider directx(
-      uiThread, win32::HelperBesideProgram(program.ExecutablePath()), L"--directx-facts");
+  app::BenchmarkSystem system(uiThread, entry);
 
   ui::Application application("Korvalin Tamsendor");
-  unattended::UnattendedRun run(application,
-                                {timers, registry, files, launcher, processes, clock, display, host,
-                                 probes, program, search, wait, identity, systemFolders, directx},
-                                std::move(options), std::move(sameAs), Out, Err);
-  crashResponse.SetGameCleanUp([&run] { return run.PutGameBackAfterCrash(); });
+  unattended::UnattendedRun run(
+      application,
+      {timers, entry.registry, entry.files, system.launcher, system.processes, entry.clock,
+       system.display, entry.host, system.probes, entry.program, system.search, system.wait,
+       system.identity, system.folders, system.directx},
+      std::move(options), std::move(sameAs), Out, Err);
+  entry.SetGameCleanUp([&run] { return run.PutGameBackAfterCrash(); });
 
   win32::Handle finished(CreateEventW(nullptr, TRUE, FALSE, nullptr));
   g_stop = {&uiThread, &run, finished.get()};

@@ -163,13 +163,17 @@ else
   fi
 fi
 
-if [ "$(game_folder_state)" = "$game_before" ]; then
-  echo "The game's folder is as it was (the user's autoexec.cfg back, no demo left)."
-else
-  echo "The game's folder changed:" >&2
-  diff <(echo "$game_before") <(game_folder_state) >&2 || true
-  status=1
-fi
+# check_game_folder AFTER: the game's folder as it was before the benchmark, or the job fails.
+check_game_folder() {
+  if [ "$(game_folder_state)" = "$game_before" ]; then
+    echo "The game's folder is as it was after $1 (the user's autoexec.cfg back, no demo left)."
+  else
+    echo "The game's folder changed after $1:" >&2
+    diff <(echo "$game_before") <(game_folder_state) >&2 || true
+    status=1
+  fi
+}
+check_game_folder "the benchmark in the window"
 
 if [ -n "${TAMSENDOR_INSIDE_XVFB:-}" ]; then
   # Nobody can see this display: leave through the program's Exit button.
@@ -180,6 +184,40 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 kill "$app" 2>/dev/null || true
+
+# A reviewer's second machine runs the same benchmark from the results file, without the window,
+# and compares the two (here the same machine, so the change is within the runs' noise).
+twin="${report%.htm}.json"
+if [ -n "$report" ] && [ -f "$twin" ]; then
+  echo "The same benchmark again, unattended: tamsendor-run --same-as $(basename "$twin")"
+  before_second=$(compgen -G "$results/result_*.json" | sort)
+  wine "$program/tamsendor-run.exe" --same-as "$(winepath -w "$twin")" \
+    --note "the same benchmark, run unattended" 2>&1 </dev/null |
+    sed -u '/^ALSA lib /d; s/\r$//; s/^/  /' # each run's line as it comes; not Wine's sound noise
+  run_status=${PIPESTATUS[0]}
+  second=$(comm -13 <(echo "$before_second") <(compgen -G "$results/result_*.json" | sort) |
+    head -n 1)
+  if [ "$run_status" != 0 ] || [ -z "$second" ]; then
+    echo "The unattended benchmark exited $run_status without a results file." >&2
+    status=1
+  else
+    echo "Compared with tamsendor-results compare:"
+    wine "$bin/tamsendor-results.exe" compare "$(winepath -w "$twin")" "$(winepath -w "$second")" \
+      2>&1 | tr -d '\r' | sed 's/^/  /'
+    wine "$bin/tamsendor-results.exe" chart "$(winepath -w "$twin")" "$(winepath -w "$second")" \
+      --out "$(winepath -w "$out/chart.htm")" 2>&1 | tr -d '\r' | sed 's/^/  /'
+    if [ -s "$out/chart.htm" ]; then
+      chromium --headless --no-sandbox --disable-gpu --no-first-run \
+        --user-data-dir="$(mktemp -d)" --screenshot="$out/chart.png" --window-size=900,700 \
+        "file://$out/chart.htm" >/dev/null 2>&1
+      echo "The comparison page: $out/chart.htm, rendered: $out/chart.png"
+    else
+      echo "No comparison page was written." >&2
+      status=1
+    fi
+  fi
+  check_game_folder "the unattended benchmark"
+fi
 wine "$steam/steam.exe" -shutdown >/dev/null 2>&1 </dev/null || true
 
 exit "${status:-0}"
