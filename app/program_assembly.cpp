@@ -40,6 +40,8 @@ ProgramAssembly::ProgramAssembly(ui::Application& application, MainWindowModels&
           services.taskbar,
           [this](const core::RunState& progress) {
             collection_.CollectResults(progress);
+            if (collection_.ResolutionEnough())
+              sequencer_.EndResolutionAfterThisRun();
             if (RunCollected)
               RunCollected(progress);
           },

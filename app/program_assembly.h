@@ -59,6 +59,12 @@ class ProgramAssembly {
   void EndBenchmark(bench::BenchmarkEnd how);
   // A benchmark under way ends as `how` (stopped, or the session's end) without asking anyone.
   void StopBenchmark(bench::BenchmarkEnd how) { stop_.StopUnasked(how); }
+  // From the next benchmark on, each resolution runs at least three times and then until the
+  // mean's 95 % interval is within `percent` % of the mean, `maxRuns` times at most.
+  void RepeatUntilStable(double percent, int maxRuns) {
+    collection_.RepeatUntilStable(percent);
+    sequencer_.RunAtMost(maxRuns);
+  }
   // This program run's report goes to `folder`; the stored choice stays.
   void UseResultsFolder(const std::string& folder) { results_.UseFolder(folder); }
   // The command lines the game would be launched with for the choices made now, in the order

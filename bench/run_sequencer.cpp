@@ -40,8 +40,11 @@ void RunSequencer::BeginBenchmark(int chosenCount) {
   state_.ChosenCount = chosenCount;
   state_.FinishedCount = 0;
   state_.RunsDone = 0;
+  if (atMostRuns_ > 0)
+    state_.RunCount = atMostRuns_;
   if (state_.RunCount < 1)
     state_.RunCount = 1;
+  resolutionEnough_ = false;
   progressView_.BenchmarkBegun();
   core::ProgramTrail().SetActivity("starting a benchmark");
   core::ProgramTrail().Add("benchmark: " + std::to_string(chosenCount) + " resolution(s), " +
@@ -138,21 +141,34 @@ void RunSequencer::AfterGameExit() {
   // "Runs remain" is asked as "fewer than", not "not equal": a run count lowered below the runs
   // already done must end the resolution, not make it run forever.
   if (state_.RunsDone < state_.RunCount) {
-    // More runs at this resolution.
+    // More runs at this resolution, unless its collection found them enough.
     --state_.FinishedCount;
     Collect();
-    Launch(member);
-  } else if (member != ResolutionLauncher::kCustomMember &&
-             state_.FinishedCount != state_.ChosenCount) {
+    if (!resolutionEnough_) {
+      Launch(member);
+      return;
+    }
+    ++state_.FinishedCount;
+    NextResolutionOrEnd(member, true);
+    return;
+  }
+  NextResolutionOrEnd(member, false);
+}
+
+void RunSequencer::NextResolutionOrEnd(int member, bool collected) {
+  resolutionEnough_ = false;
+  if (member != ResolutionLauncher::kCustomMember && state_.FinishedCount != state_.ChosenCount) {
     // On to the next chosen resolution; the members hand over to the first ticked one.
-    Collect();
+    if (!collected)
+      Collect();
     state_.RunsDone = 0;
     Launch(member + 1);
   } else {
     // The last run of the last resolution: a close during the end's messages has no benchmark
     // left to stop.
     Ended();
-    Collect();
+    if (!collected)
+      Collect();
     EndBenchmark_(BenchmarkEnd::Finished);
   }
 }

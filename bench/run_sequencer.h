@@ -55,6 +55,12 @@ class RunSequencer {
   // The run number chosen, also during a benchmark: a lowered count ends the resolution after
   // the run in progress.
   void SetRunCount(int count) { state_.RunCount = count; }
+  // Each resolution runs up to `maxRuns` times (from the next benchmark on, whatever the run
+  // number chosen), unless the collection of a run ends it early (EndResolutionAfterThisRun).
+  void RunAtMost(int maxRuns) { atMostRuns_ = maxRuns; }
+  // While a run is collected: the resolution's runs are enough, the next run is the next
+  // resolution's.
+  void EndResolutionAfterThisRun() { resolutionEnough_ = true; }
   // Keeps the main window's normal place and size when Run is pressed: the game may move or
   // resize the window while it holds the screen, and every collection puts it back first.
   void KeepWindowBounds() { savedBounds_ = placement_.NormalBounds(); }
@@ -89,11 +95,16 @@ class RunSequencer {
   void AfterGameExit();
   void Launch(int member);
   void Collect();
+  // After the last run of the resolution `member`: on to the next chosen one, or the end.
+  // `collected`: that run has been collected already.
+  void NextResolutionOrEnd(int member, bool collected);
   void Ended();
 
   core::RunState state_;
   bool GameRunning_ = false;  // last answer of the game check
   bool running_ = false;
+  int atMostRuns_ = 0;  // 0: the run number chosen
+  bool resolutionEnough_ = false;
   platform::WindowBounds savedBounds_;
   ResolutionLauncher& launcher_;
   platform::ProcessTable& processes_;

@@ -6,6 +6,7 @@
 #include "json/json_writer.h"
 #include "report/report_file_name.h"
 #include "report/result_file.h"
+#include "report/run_statistics.h"
 #include "report/score_number.h"
 #include "report/system_memory.h"
 #include "text/blanks.h"
@@ -91,9 +92,10 @@ void ResultCollection::CollectResults(const core::RunState& progress) {
   else
     twinResolution.Runs.push_back(TwinRun{RunFigure_, RunFps_, RunVariability_});
 
+  resolutionEnough_ = progress.RunsDone < progress.RunCount && StableSoFar(twinResolution);
   // The resolution's last run, whether or not it left a result: the average of the runs that
   // did, and their spread inside the block, before its closing rule.
-  if (progress.RunCount > 1 && progress.RunsDone >= progress.RunCount) {
+  if (progress.RunCount > 1 && (progress.RunsDone >= progress.RunCount || resolutionEnough_)) {
     if (scores_.ScoredRuns > 0) {
       const int average = static_cast<int>(scores_.ScoreTotal / scores_.ScoredRuns);
       AppendAverage(lines_, average);
@@ -108,6 +110,18 @@ void ResultCollection::CollectResults(const core::RunState& progress) {
     twinResolution.ResultText = outcome.Score;
     twinResolution.Result = RunFps_;
   }
+}
+
+bool ResultCollection::StableSoFar(const TwinResolution& resolution) const {
+  if (!untilStablePercent_)
+    return false;
+  std::vector<double> figures;
+  for (const std::optional<TwinRun>& run : resolution.Runs) {
+    if (run)
+      figures.push_back(run->Fps);
+  }
+  const std::optional<RunStatistics> statistics = StatisticsOf(figures);
+  return statistics && IsStable(*statistics, *untilStablePercent_);
 }
 
 std::optional<NoResult> ResultCollection::TakeRunResult(const core::RunState& progress,

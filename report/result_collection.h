@@ -75,6 +75,11 @@ class ResultCollection {
   void WriteReportHeader(const BenchmarkFacts& facts);
   // Called after every game exit, once the run counters are up to date.
   void CollectResults(const core::RunState& progress);
+  // From the next benchmark on, a resolution's runs are enough once its scored figures are
+  // stable (IsStable at `percent`), before the run count is reached; nullopt: the run count.
+  void RepeatUntilStable(std::optional<double> percent) { untilStablePercent_ = percent; }
+  // The run just collected made its resolution's figures stable: no more runs are needed.
+  bool ResolutionEnough() const { return resolutionEnough_; }
   // The benchmark has finished, in three steps with the game's clean-up between them: the page
   // and its twin are saved (the status line says how it went), then shown in the user's
   // browser, and last the user is told what failed, and asked for another place when the page
@@ -101,6 +106,8 @@ class ResultCollection {
                                         const std::string& resultFile,
                                         const std::string& workingCopy);
   BlockSettings CurrentSettings() const;
+  // Whether the scored figures of `resolution` are stable enough to repeat it no more.
+  bool StableSoFar(const TwinResolution& resolution) const;
   // The run `run` of the resolution now running, with its score or the reason it has none.
   RunOutcome Outcome(const core::RunState& progress, int run,
                      std::optional<NoResult> failure) const;
@@ -132,6 +139,8 @@ class ResultCollection {
   double RunFps_ = 0;
   std::optional<double> RunVariability_;
   bool HeadingWritten_ = false;  // the current resolution's heading is in the report
+  std::optional<double> untilStablePercent_;
+  bool resolutionEnough_ = false;
   std::string ReportPath_;
   // What the end's steps hand on to the last one.
   struct Ending {

@@ -210,6 +210,27 @@ const std::vector<OptionRule>& Rules() {
          o.SameAs = std::string(value);
          return std::string();
        }},
+      {"until-stable", true,
+       [](UnattendedOptions& o, std::string_view value) {
+         double percent = 0;
+         const auto [end, error] =
+             std::from_chars(value.data(), value.data() + value.size(), percent);
+         if (error != std::errc() || end != value.data() + value.size() || !(percent > 0) ||
+             percent > 100)
+           return std::string(
+               "--until-stable takes the percent of the mean (above 0, at most 100) that the "
+               "mean's 95 % interval must come within, such as 2.");
+         o.UntilStablePercent = percent;
+         return std::string();
+       }},
+      {"max-runs", true,
+       [](UnattendedOptions& o, std::string_view value) {
+         const std::optional<int> runs = WholeNumber(value);
+         if (!runs || *runs < 3 || *runs > 10)
+           return std::string("--max-runs takes a number of runs from 3 to 10.");
+         o.MaxRuns = runs;
+         return std::string();
+       }},
       {"dry-run", false,
        [](UnattendedOptions& o, std::string_view) {
          o.DryRun = true;
@@ -243,6 +264,7 @@ std::string CheckCombinations(const UnattendedOptions& o) {
         {c.RefreshRate.has_value(), "--refresh-rate"},
         {c.FastZ.has_value(), "--fast-z"},
         {c.ColorCorrection.has_value(), "--color-correction"},
+        {o.UntilStablePercent.has_value(), "--until-stable"},
     };
     for (const auto& [given, name] : taken) {
       if (given)
@@ -251,6 +273,10 @@ std::string CheckCombinations(const UnattendedOptions& o) {
                std::string(name) + ".";
     }
   }
+  if (o.UntilStablePercent && c.Runs)
+    return "--until-stable chooses the number of runs itself: leave out --runs.";
+  if (o.MaxRuns && !o.UntilStablePercent)
+    return "--max-runs goes with --until-stable.";
   return {};
 }
 
@@ -294,6 +320,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   }
   if (std::string error = CheckCombinations(options); !error.empty())
     return {std::nullopt, std::move(error)};
+  if (options.UntilStablePercent && !options.MaxRuns)
+    options.MaxRuns = 10;
   return {std::move(options), {}};
 }
 
@@ -313,6 +341,10 @@ std::string UsageText() {
          "\"4x MSAA\"\n"
          "  --fast-z on|off, --color-correction on|off\n"
          "  --same-as RESULTS.json   the resolutions, runs, demo and settings of a results file\n"
+         "  --until-stable PCT       at least 3 runs per resolution, then more until the mean's\n"
+         "                           95 % interval is within PCT % of the mean\n"
+         "  --max-runs N             at most N runs per resolution with --until-stable (3 to 10, "
+         "default 10)\n"
          "  --dry-run                prints the game's launch lines and changes nothing\n"
          "Exit codes: 0 every resolution scored; 1 a run or resolution failed, or the benchmark "
          "was stopped;\n2 a usage error or a refused set-up; 3 Korvalin Tamsendor is already "

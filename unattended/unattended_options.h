@@ -37,6 +37,10 @@ struct UnattendedOptions {
   BenchmarkChoices Choices;
   // A results file whose benchmark is run again.
   std::optional<std::string> SameAs;
+  // Runs each resolution at least three times and then until the mean's 95 % interval is within
+  // this many percent of the mean, or MaxRuns runs are done.
+  std::optional<double> UntilStablePercent;
+  std::optional<int> MaxRuns;
   bool DryRun = false;
   bool Help = false;
 };

@@ -6,6 +6,7 @@
 #include "core/resolution_table.h"
 #include "platform/path_text.h"
 #include "report/results_twin.h"
+#include "report/run_statistics.h"
 #include "report/score_number.h"
 
 namespace tamsendor::unattended {
@@ -14,6 +15,27 @@ namespace {
 
 std::string SizeText(int width, int height) {
   return std::to_string(width) + " x " + std::to_string(height);
+}
+
+// How far a resolution repeated until stable came: "1280 x 1024: stable after 4 runs, 86.1 FPS
+// ± 0.9 (95 %)", or "not stable after 10 runs".
+std::string StabilityLine(const std::string& size, const report::TwinResolution& resolution,
+                          double percent) {
+  std::vector<double> figures;
+  for (const std::optional<report::TwinRun>& run : resolution.Runs) {
+    if (run)
+      figures.push_back(run->Fps);
+  }
+  const std::optional<report::RunStatistics> statistics = report::StatisticsOf(figures);
+  const std::size_t runs = resolution.Runs.size();
+  std::string line =
+      size + ": " +
+      (statistics && report::IsStable(*statistics, percent) ? "stable" : "not stable") + " after " +
+      std::to_string(runs) + (runs == 1 ? " run" : " runs");
+  if (statistics && statistics->ConfidenceHalfWidth)
+    line += ", " + report::FixedDecimals(statistics->Mean, 1) + " FPS \xC2\xB1 " +
+            report::FixedDecimals(*statistics->ConfidenceHalfWidth, 1) + " (95 %)";
+  return line;
 }
 
 }  // namespace
@@ -62,6 +84,8 @@ void UnattendedRun::Start() {
     Finish(lines.empty() ? kRefused : kEveryResolutionScored);
     return;
   }
+  if (options_.UntilStablePercent)
+    assembly_.RepeatUntilStable(*options_.UntilStablePercent, options_.MaxRuns.value_or(10));
   window_.BenchButton.HandleClick();
   // Refused before anything was changed (the game is running, say): told on `err`, and Run is
   // back without a benchmark's end.
@@ -169,9 +193,11 @@ bool UnattendedRun::GiveDemo(const BenchmarkChoices& choices) {
 
 void UnattendedRun::RunCollected(const core::RunState& progress) {
   const core::Resolution& resolution = progress.Current;
-  std::string line = "Run " + std::to_string(progress.RunsDone) + " of " +
-                     std::to_string(progress.RunCount) + ", " +
-                     SizeText(resolution.Width, resolution.Height) + resolution.Remark + ": ";
+  const std::string size = SizeText(resolution.Width, resolution.Height) + resolution.Remark;
+  const bool untilStable = options_.UntilStablePercent.has_value();
+  std::string line = "Run " + std::to_string(progress.RunsDone) +
+                     (untilStable ? " of at most " : " of ") + std::to_string(progress.RunCount) +
+                     ", " + size + ": ";
   const report::RunOutcome& outcome = assembly_.Collection().Outcomes().Runs().back();
   const std::optional<report::TwinRun>& run =
       assembly_.Collection().Twin().Resolutions.back().Runs.back();
@@ -180,6 +206,11 @@ void UnattendedRun::RunCollected(const core::RunState& progress) {
   else if (outcome.Failure)
     line += "no result (" + std::string(report::ReasonText(*outcome.Failure)) + ")";
   out_(line);
+  const bool resolutionDone =
+      assembly_.Collection().ResolutionEnough() || progress.RunsDone >= progress.RunCount;
+  if (untilStable && resolutionDone)
+    out_(StabilityLine(size, assembly_.Collection().Twin().Resolutions.back(),
+                       *options_.UntilStablePercent));
 }
 
 void UnattendedRun::BenchmarkEnded(bench::BenchmarkEnd how) {

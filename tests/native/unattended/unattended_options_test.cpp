@@ -59,6 +59,7 @@ TEST(UnattendedOptionsTest, EachOptionTakesItsValueInEachWritingOfIt) {
   EXPECT_EQ(c.FastZ, true);
   EXPECT_EQ(c.ColorCorrection, false);
   EXPECT_FALSE(o.DryRun);
+  EXPECT_FALSE(o.UntilStablePercent.has_value());
 }
 
 TEST(UnattendedOptionsTest, ListsAreNamedByCaptionOrItsShortForm) {
@@ -81,7 +82,11 @@ TEST(UnattendedOptionsTest, ListsAreNamedByCaptionOrItsShortForm) {
     EXPECT_EQ(Parsed(c.arguments).Choices.*c.choice, c.item) << c.arguments[1];
 }
 
-TEST(UnattendedOptionsTest, SwitchesHelpAndTheOptionsAResultsFileLeavesToThisMachine) {
+TEST(UnattendedOptionsTest, RunsUntilStableUpToTenRunsUnlessToldFewer) {
+  const UnattendedOptions stable = Parsed({"--until-stable", "2.5"});
+  EXPECT_EQ(stable.UntilStablePercent, 2.5);
+  EXPECT_EQ(stable.MaxRuns, 10);
+  EXPECT_EQ(Parsed({"--until-stable", "1", "--max-runs", "6"}).MaxRuns, 6);
   EXPECT_TRUE(Parsed({"--dry-run"}).DryRun);
   EXPECT_TRUE(Parsed({"/?"}).Help);
   EXPECT_TRUE(Parsed({"--help"}).Help);
@@ -113,6 +118,12 @@ TEST(UnattendedOptionsTest, RefusesWhatItCannotRunWithAMessageThatSaysWhy) {
        "--antialiasing takes one of: None, 2x MSAA, 4x MSAA, 8x CSAA, 16x CSAA, 8x MSAA, 16xQ "
        "CSAA, From System."},
       {{"--fast-z", "yes"}, "--fast-z takes on or off."},
+      {{"--until-stable", "0"}, "--until-stable takes the percent of the mean"},
+      {{"--until-stable", "2", "--max-runs", "11"},
+       "--max-runs takes a number of runs from 3 to 10."},
+      {{"--max-runs", "5"}, "--max-runs goes with --until-stable."},
+      {{"--until-stable", "2", "--runs", "3"},
+       "--until-stable chooses the number of runs itself: leave out --runs."},
       {{"--same-as", "a.json", "--runs", "3"},
        "--same-as takes the resolutions, runs, demo and settings from the results file: leave "
        "out --runs."},

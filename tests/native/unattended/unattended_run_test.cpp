@@ -97,6 +97,45 @@ TEST(UnattendedRunTest, ARunWithoutResultFailsTheBenchmarkWithItsReason) {
   ASSERT_FALSE(m.err.empty());
 }
 
+TEST(UnattendedRunTest, RepeatsEachResolutionUntilItsFiguresAreStableOrTheMostRunsAreDone) {
+  UnattendedMachine m;
+  // 640 x 480: the interval is 4.1 % of the mean after three runs, 2.1 % after four. 1280 x 1024
+  // never comes within 2.5 %.
+  const std::vector<std::string> figures = {"60",   "62",   "61",   "61", "50",
+                                            "70.5", "60.5", "80.5", "40", "90"};
+  m.game.onGameExit = [&m, &figures](std::size_t run) {
+    m.services.files.AddFile(
+        InstalledMachine::Mod("sourcebench.csv"),
+        "Half-Life 2 Benchmark Results\r\n\r\nheader\r\nqordemo1.dem,UNKNOWN, " + figures.at(run) +
+            ",  2.0,\r\n");
+  };
+  EXPECT_EQ(
+      m.Run({"--resolutions", "640x480,1280x1024", "--until-stable", "2.5", "--max-runs", "6"}),
+      kEveryResolutionScored);
+  EXPECT_EQ(m.LaunchLines().size(), 10u);
+  ASSERT_GE(m.out.size(), 12u);
+  EXPECT_EQ(
+      std::vector<std::string>(m.out.begin(), m.out.begin() + 6),
+      (std::vector<std::string>{
+          "Run 1 of at most 6, 640 x 480: 60.0 FPS", "Run 2 of at most 6, 640 x 480: 62.0 FPS",
+          "Run 3 of at most 6, 640 x 480: 61.0 FPS", "Run 4 of at most 6, 640 x 480: 61.0 FPS",
+          "640 x 480: stable after 4 runs, 61.0 FPS \xC2\xB1 1.3 (95 %)",
+          "Run 1 of at most 6, 1280 x 1024: 50.0 FPS"}));
+  EXPECT_EQ(m.out[11], "1280 x 1024: not stable after 6 runs, 65.2 FPS \xC2\xB1 19.7 (95 %)");
+
+  // Each resolution's block in the report closes with its average, after 4 and after 6 runs.
+  const std::string report = m.run->Assembly().Collection().ReportPath();
+  const std::string page = m.services.files.ReadBytes(report).value_or("");
+  std::size_t averages = 0;
+  for (std::size_t at = 0; (at = page.find("Average score = ", at)) != std::string::npos; ++at)
+    ++averages;
+  EXPECT_EQ(averages, 2u);
+  const auto& resolutions = m.run->Assembly().Collection().Twin().Resolutions;
+  ASSERT_EQ(resolutions.size(), 2u);
+  EXPECT_EQ(resolutions[0].Runs.size(), 4u);
+  EXPECT_EQ(resolutions[1].Runs.size(), 6u);
+}
+
 TEST(UnattendedRunTest, RefusesASetUpItCannotRunBeforeChangingAnything) {
   struct Case {
     std::vector<std::string> arguments;
