@@ -100,8 +100,20 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
   // A second start only brings the running copy to the front, before anything of its own shows.
   win32::SingleInstance instance(L"Korvalin.Tamsendor");
-  if (!instance.BecomeTheRunningCopy(GetCommandLineW()))
-    return 0;
+  switch (instance.BecomeTheRunningCopy(GetCommandLineW())) {
+    case win32::SingleInstance::Outcome::ThisRuns:
+      break;
+    case win32::SingleInstance::Outcome::HandedOver:
+      return 0;
+    case win32::SingleInstance::Outcome::NoWindowToHandOver:
+      // Nothing came to the front: the user is told why nothing opens.
+      MessageBoxW(nullptr,
+                  L"Korvalin Tamsendor is running already: a benchmark started from the command "
+                  L"line (tamsendor-run), or a copy that is starting or closing. Start it again "
+                  L"when that has ended.",
+                  L"Korvalin Tamsendor", MB_OK | MB_ICONINFORMATION);
+      return 0;
+  }
 
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
   InitCommonControlsEx(&controls);

@@ -95,23 +95,27 @@ SingleInstance::~SingleInstance() {
     ReleaseMutex(mutex_.get());
 }
 
-bool SingleInstance::BecomeTheRunningCopy(const std::wstring& commandLine) {
-  if (!mutex_.valid())
-    return owned_ = true;  // no mutex to be had: better run than refuse the user
+SingleInstance::Outcome SingleInstance::BecomeTheRunningCopy(const std::wstring& commandLine) {
+  if (!mutex_.valid()) {
+    owned_ = true;  // no mutex to be had: better run than refuse the user
+    return Outcome::ThisRuns;
+  }
   const ULONGLONG deadline = GetTickCount64() + kPatienceMs;
   DWORD wait = 0;
   for (;;) {
     // A copy that ended without releasing it leaves it abandoned, which gives it to us all the
     // same.
     const DWORD result = WaitForSingleObject(mutex_.get(), wait);
-    if (result == WAIT_OBJECT_0 || result == WAIT_ABANDONED)
-      return owned_ = true;
+    if (result == WAIT_OBJECT_0 || result == WAIT_ABANDONED) {
+      owned_ = true;
+      return Outcome::ThisRuns;
+    }
     if (HWND running = FindRunningWindow(marker_)) {
       HandOver(running, commandLine);
-      return false;
+      return Outcome::HandedOver;
     }
     if (GetTickCount64() >= deadline)
-      return false;
+      return Outcome::NoWindowToHandOver;
     wait = 100;
   }
 }

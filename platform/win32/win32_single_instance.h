@@ -18,11 +18,15 @@ class SingleInstance {
   SingleInstance(const SingleInstance&) = delete;
   SingleInstance& operator=(const SingleInstance&) = delete;
 
-  // True when this process is to run: no other copy runs, or the one that ran ended meanwhile.
-  // Otherwise the running copy has been handed the command line (when it answered in time) and
-  // this one is to end. Never waits long: a running copy that is hung or shows no main window
-  // (still starting, or closing) costs a few seconds at most.
-  bool BecomeTheRunningCopy(const std::wstring& commandLine);
+  enum class Outcome {
+    ThisRuns,    // no other copy runs, or the one that ran ended meanwhile
+    HandedOver,  // the running copy has been handed the command line; this one is to end
+    // Another copy runs but has no main window to hand over to (tamsendor-run, which has none,
+    // or a copy that is hung, starting or closing); this one is to end.
+    NoWindowToHandOver,
+  };
+  // Never waits long: a running copy without a main window costs a few seconds at most.
+  Outcome BecomeTheRunningCopy(const std::wstring& commandLine);
   // For a program without a window of its own, which has nothing to hand over: true when no
   // other copy runs (or the one that ran has ended), and this one is now the running copy.
   bool BecomeTheRunningCopyIfNoneRuns();

@@ -191,6 +191,8 @@ twin="${report%.htm}.json"
 if [ -n "$report" ] && [ -f "$twin" ]; then
   echo "The same benchmark again, unattended: tamsendor-run --same-as $(basename "$twin")"
   before_second=$(compgen -G "$results/result_*.json" | sort)
+  steam_launches() { tr -d '\r' <"$steam/standin-steam.log" 2>/dev/null | grep -- '-applaunch 420'; }
+  clicked_launches=$(steam_launches)
   wine "$program/tamsendor-run.exe" --same-as "$(winepath -w "$twin")" \
     --note "the same benchmark, run unattended" 2>&1 </dev/null |
     sed -u '/^ALSA lib /d; s/\r$//; s/^/  /' # each run's line as it comes; not Wine's sound noise
@@ -200,7 +202,13 @@ if [ -n "$report" ] && [ -f "$twin" ]; then
   if [ "$run_status" != 0 ] || [ -z "$second" ]; then
     echo "The unattended benchmark exited $run_status without a results file." >&2
     status=1
+  elif [ "$(steam_launches | tail -n +$(($(grep -c '' <<<"$clicked_launches") + 1)))" != \
+    "$clicked_launches" ]; then
+    echo "The unattended benchmark's launch lines are not the clicked benchmark's:" >&2
+    steam_launches >&2
+    status=1
   else
+    echo "Steam was given the clicked benchmark's launch lines again."
     echo "Compared with tamsendor-results compare:"
     wine "$bin/tamsendor-results.exe" compare "$(winepath -w "$twin")" "$(winepath -w "$second")" \
       2>&1 | tr -d '\r' | sed 's/^/  /'

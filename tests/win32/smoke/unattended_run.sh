@@ -82,6 +82,25 @@ env TAMSENDOR_TEST_TIME_SCALE=10 wine "$runner" --resolutions 1280x1024 --runs 3
 game_runs() { prefix_pgrep 'hl2\.exe' >/dev/null; }
 wait_for 60 game_runs || fail "the game did not start"
 grep -q '^// Fenwright' "$cfg" || fail "no generated autoexec.cfg while the benchmark runs"
+
+# While it runs, neither another tamsendor-run nor the window's program starts: the first exits
+# 3, the second says why nothing opens.
+run_runner --dry-run
+[ "$status" = 3 ] || fail "a second tamsendor-run exited $status, not 3: $output"
+grep -q '^Korvalin Tamsendor is running already' <<<"$output" || fail "no reason for exit 3"
+wine "$program/tamsendor.exe" >/dev/null 2>&1 </dev/null &
+window_program=$!
+wait_for 30 message_box >/dev/null || fail "the window's program said nothing"
+text=$(wine "$bin/message_text.exe" "$title" 2>/dev/null | tr -d '\r')
+echo "the window's program: $text"
+grep -q '^Korvalin Tamsendor is running already: a benchmark started from the command line' \
+  <<<"$text" || fail "the window's program did not say why it does not open"
+box=$(message_box)
+xdotool windowactivate --sync "$box" 2>/dev/null
+xdotool key --clearmodifiers Return
+wait_for 15 eval '! kill -0 $window_program 2>/dev/null' || fail "the window's program stays"
+grep -q '^// Fenwright' "$cfg" || fail "the benchmark did not go on meanwhile"
+
 runner_pid=$(prefix_pgrep 'tamsendor_run_test_build\.exe' | head -n 1)
 [ -n "$runner_pid" ] || fail "the runner's process is not found"
 kill -INT "$runner_pid"
