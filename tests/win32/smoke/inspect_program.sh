@@ -14,11 +14,16 @@ printf -- '---------------\r\n   Card name: Radeon X1950 Pro\r\n   Display Memor
 result="$work/inspect-sourcebench.csv"
 printf 'Half-Life 2 Benchmark Results\r\n\r\ndemofile,frame data spreadsheet,frames/sec,\r\nqordemo1.dem,UNKNOWN, 61.5,  2.0,\r\n' >"$result"
 
-out=$(wine "$program" dxdiag "$(winepath -w "$report")" 2>/dev/null) || fail "dxdiag: exit code $?"
+# What Wine or the program said on standard error, shown when a step fails: a clean clone's run
+# once failed here with exit code 1 that no run at the desk has shown.
+errors="$work/inspect-errors.txt"
+out=$(wine "$program" dxdiag "$(winepath -w "$report")" 2>"$errors") ||
+  fail "dxdiag: exit code $?: $(tr -d '\r' <"$errors" | grep -v '^ALSA lib')"
 expected=$(printf 'Graphics card:  Radeon X1950 Pro\nMemory:  256.0 MB\nDriver version:  6.14.10.6614\nSound system: H\xc3\xa6ndig lyd')
 [ "$out" = "$expected" ] || fail "dxdiag printed: $out"
 
-out=$(wine "$program" result "$(winepath -w "$result")" 2>/dev/null) || fail "result: exit code $?"
+out=$(wine "$program" result "$(winepath -w "$result")" 2>"$errors") ||
+  fail "result: exit code $?: $(tr -d '\r' <"$errors" | grep -v '^ALSA lib')"
 [ "$out" = "Score:  61.5" ] || fail "result printed: $out"
 
 err=$(wine "$program" dxdiag 'C:\no such folder\dxinfo.txt' 2>&1 >/dev/null)
