@@ -88,7 +88,7 @@ void GameFolders::RzToolButton2Click() {
     return;
   const std::string folderOfGame = chosen->substr(0, cut) + "\\";
   if (!platform::IsLocalPath(folderOfGame)) {
-    s_.dialogs.ShowMessage(kNotLocalGame + folderOfGame);
+    s_.dialogs.ShowWarning(kNotLocalGame + folderOfGame);
     return;
   }
   if (!core::ProductKeyExists(s_.registry))

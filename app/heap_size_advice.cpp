@@ -44,7 +44,7 @@ void HeapSizeAdvice::HeapsizeBoxChange() {
   const int chosen = item != nullptr ? item->Megabytes : 0;
   ComputeMemoryClass();
   if (chosen >= memoryClass_) {
-    dialogs_.ShowMessage("The recommended (maximum) size: " + std::to_string(memoryClass_ / 2) +
+    dialogs_.ShowWarning("The recommended (maximum) size: " + std::to_string(memoryClass_ / 2) +
                          " MB");
     const int fallback = ItemForMemoryClass(memoryClass_);
     if (fallback >= 0)

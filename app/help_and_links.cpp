@@ -13,7 +13,7 @@ void HelpAndLinks::RzShapeButton4Click() {
     opener_.Open(help);
     return;
   }
-  dialogs_.ShowMessage("Corrupt Help file, please reinstall the Korvalin Tamsendor.");
+  dialogs_.ShowError("Corrupt Help file, please reinstall the Korvalin Tamsendor.");
 }
 
 void HelpAndLinks::RzShapeButton3Click() {

@@ -197,7 +197,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     form1.Form().OnShow = [&dialogs, newsShow = std::move(form1.Form().OnShow),
                            failed = std::move(failed)]() mutable {
       if (failed) {
-        dialogs.ShowMessage(*failed);
+        dialogs.ShowError(*failed);
         failed.reset();
       }
       if (newsShow)

@@ -153,7 +153,7 @@ void ProgramAssembly::RunStartUpSteps() {
 
   auto& benchButton = c_.BenchButton;
   auto refuse = [&](const char* message) {
-    services_.dialogs.ShowMessage(message);
+    services_.dialogs.ShowError(message);
     benchButton.SetEnabled(false);
     benchButton.SetHint(message);
   };

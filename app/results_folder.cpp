@@ -55,7 +55,7 @@ void ResultsFolderChoice::OpenResFolderClick() {
   if (s_.files.DirectoryExists(folder))
     s_.opener.Open(folder);  // the file browser shows it
   else
-    s_.dialogs.ShowMessage("The results directory not exist.");
+    s_.dialogs.ShowError("The results directory not exist.");
 }
 
 void ResultsFolderChoice::Show(const std::string& folder) {

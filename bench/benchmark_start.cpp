@@ -14,7 +14,7 @@ void BenchmarkStart::BenchButtonClick() {
   // A game already running would be taken for the benchmark's own: the first run would wait for
   // it and read its result, at whatever size it runs. Nothing is touched before it is closed.
   if (IsGameRunning(s_.processes)) {
-    s_.dialogs.ShowMessage("Half-Life 2 Episode Two is running. Close it, then press Run again.");
+    s_.dialogs.ShowWarning("Half-Life 2 Episode Two is running. Close it, then press Run again.");
     return;
   }
   sequencer_.KeepWindowBounds();
@@ -96,7 +96,7 @@ void BenchmarkStart::StartBenchmark() {
 
   if (progress.ChosenCount < 1) {
     // The custom size ticked alone, without a size: it is the size that is missing.
-    s_.dialogs.ShowMessage(launcher_.CustomSizeMissing()
+    s_.dialogs.ShowWarning(launcher_.CustomSizeMissing()
                                ? "Choose a custom size with Possibilities, or untick Custom "
                                  "resolution."
                                : "Please, choose a resolution of Half-Life 2 Episode Two.");

@@ -29,7 +29,7 @@ void AutoexecFiles::Tell(const std::string& what, const std::string& path,
   std::string message = what + "\n\n" + path;
   if (!reason.empty())
     message += "\n" + reason;
-  dialogs_.ShowMessage(message);
+  dialogs_.ShowError(message);
 }
 
 bool AutoexecFiles::BackupAutoexec() {
@@ -51,7 +51,7 @@ bool AutoexecFiles::BackupAutoexec() {
   if (IsOurs(cfg))
     return RemoveGeneratedLeftover();
   if (const platform::FileResult moved = aside_.SetAside(cfg); !moved) {
-    dialogs_.ShowMessage(SetAsideFiles::CannotSetAsideMessage(cfg, moved.reason));
+    dialogs_.ShowError(SetAsideFiles::CannotSetAsideMessage(cfg, moved.reason));
     return false;
   }
   return true;

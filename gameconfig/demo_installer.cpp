@@ -52,7 +52,7 @@ bool DemoInstaller::CheckDemoChoice() {
           folders_.ProgramFolder + (c_.demo.ItemIndex() == kDemo1 ? kShipped1 : kShipped2);
       if (files_.FileExists(source))
         return true;
-      dialogs_.ShowMessage(
+      dialogs_.ShowError(
           "The demo file is missing from the program's folder. Please reinstall "
           "the Korvalin Tamsendor.\n\n" +
           source);
@@ -61,21 +61,21 @@ bool DemoInstaller::CheckDemoChoice() {
     case kCustom: {
       const std::string& path = c_.DemoEdit.Text();
       if (path.empty()) {
-        dialogs_.ShowMessage("Please choose your demo file with the button beside its field.");
+        dialogs_.ShowWarning("Please choose your demo file with the button beside its field.");
         return false;
       }
       // Looked at before anything touches the file: a share named here would be contacted.
       if (!platform::IsLocalPath(path)) {
-        dialogs_.ShowMessage(kNotLocalDemo + path);
+        dialogs_.ShowWarning(kNotLocalDemo + path);
         return false;
       }
       if (!files_.FileExists(path)) {
-        dialogs_.ShowMessage("Your demo file does not exist any more. Please choose it again.\n\n" +
+        dialogs_.ShowWarning("Your demo file does not exist any more. Please choose it again.\n\n" +
                              path);
         return false;
       }
       if (DemoNameOf(platform::FileNamePart(path)).empty()) {
-        dialogs_.ShowMessage(
+        dialogs_.ShowWarning(
             "The game cannot play this file: a demo file ends in .dem, and its name may hold only "
             "letters, digits and the signs _ - . (no blanks). Please rename it and choose it "
             "again.\n\n" +
@@ -85,14 +85,14 @@ bool DemoInstaller::CheckDemoChoice() {
       return true;
     }
     default:
-      dialogs_.ShowMessage("Please choose a demo for the benchmark.");
+      dialogs_.ShowWarning("Please choose a demo for the benchmark.");
       return false;
   }
 }
 
 bool DemoInstaller::Copy(const std::string& from, const std::string& to) {
   if (const platform::FileResult copied = files_.CopyReplacing(from, to); !copied) {
-    dialogs_.ShowMessage(
+    dialogs_.ShowError(
         "The benchmark cannot start: the demo cannot be copied into the game's "
         "folder.\n\n" +
         to + "\n" + copied.reason);
@@ -131,7 +131,7 @@ bool DemoInstaller::Place(const std::string& source, const std::string& placed,
       return false;
     if (usersFileAside) {
       if (const platform::FileResult setAside = aside_.SetAside(placed); !setAside) {
-        dialogs_.ShowMessage(SetAsideFiles::CannotSetAsideMessage(placed, setAside.reason));
+        dialogs_.ShowError(SetAsideFiles::CannotSetAsideMessage(placed, setAside.reason));
         return false;
       }
     }
@@ -223,7 +223,7 @@ void DemoInstaller::DemoEditButtonClick() {
   if (!chosen)
     return;
   if (!platform::IsLocalPath(*chosen)) {
-    dialogs_.ShowMessage(kNotLocalDemo + *chosen);
+    dialogs_.ShowWarning(kNotLocalDemo + *chosen);
     return;
   }
   c_.DemoEdit.SetText(*chosen);

@@ -8,7 +8,7 @@ bool GamePreparation::GameIsWhereItWasFound() {
   constexpr char kChooseIt[] =
       "Please choose its hl2.exe with the browse button on the \"Path & information\" page.";
   if (folders_.GameCfgFolder.empty() || folders_.GameModFolder.empty()) {
-    dialogs_.ShowMessage(std::string("The folder of Half-Life 2 Episode Two is not known. ") +
+    dialogs_.ShowWarning(std::string("The folder of Half-Life 2 Episode Two is not known. ") +
                          kChooseIt);
     return false;
   }
@@ -16,7 +16,7 @@ bool GamePreparation::GameIsWhereItWasFound() {
   // nothing, and placing our files would make the game's folders anew at the old place.
   const std::string& game = folders_.GameFolder;
   if (!files_.FileExists(game + "hl2.exe")) {
-    dialogs_.ShowMessage(
+    dialogs_.ShowWarning(
         "Half-Life 2 Episode Two is no longer in its folder (hl2.exe is "
         "missing):\n\n" +
         game + "\n\n" + kChooseIt);
@@ -24,7 +24,7 @@ bool GamePreparation::GameIsWhereItWasFound() {
   }
   if (!files_.DirectoryExists(folders_.GameModFolder) ||
       !files_.DirectoryExists(folders_.GameCfgFolder)) {
-    dialogs_.ShowMessage(
+    dialogs_.ShowError(
         "The game's folder is incomplete: its ep2\\cfg folder is missing. Please let Steam verify "
         "the game's files (the game's Properties, Local Files).\n\n" +
         folders_.GameCfgFolder);
@@ -40,7 +40,7 @@ bool GamePreparation::CheckGame() {
 bool GamePreparation::SetResultFileAside() {
   const std::string results = folders_.GameModFolder + core::kResultFileName;
   if (const platform::FileResult aside = aside_.SetAside(results); !aside) {
-    dialogs_.ShowMessage(SetAsideFiles::CannotSetAsideMessage(results, aside.reason));
+    dialogs_.ShowError(SetAsideFiles::CannotSetAsideMessage(results, aside.reason));
     return false;
   }
   return true;

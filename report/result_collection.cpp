@@ -181,7 +181,7 @@ std::optional<NoResult> ResultCollection::TakeRunResult(const core::RunState& pr
 
 void ResultCollection::LaunchFailed(const core::RunState& progress) {
   outcomes_.Add(Outcome(progress, progress.RunsDone + 1, NoResult::NotStarted));
-  s_.dialogs.ShowMessage(outcomes_.Message("the benchmark could not run to its end"));
+  s_.dialogs.ShowError(outcomes_.Message("the benchmark could not run to its end"));
 }
 
 RunOutcome ResultCollection::Outcome(const core::RunState& progress, int run,
@@ -232,12 +232,12 @@ void ResultCollection::ShowReport() {
 
 void ResultCollection::TellOutcome() {
   if (outcomes_.AnyFailed())
-    s_.dialogs.ShowMessage(
+    s_.dialogs.ShowError(
         outcomes_.Message(ending_.scored ? "" : "not every resolution has a run with a result"));
   if (!ending_.failure.empty())
-    s_.dialogs.ShowMessage(ending_.failure);
+    s_.dialogs.ShowError(ending_.failure);
   if (!ending_.twinFailure.empty())
-    s_.dialogs.ShowMessage(ending_.twinFailure);
+    s_.dialogs.ShowWarning(ending_.twinFailure);
   if (ending_.scored && ReportPath_.empty())
     SaveReportElsewhere(ending_.fileName);
 }
@@ -248,15 +248,15 @@ void ResultCollection::SaveReportElsewhere(const std::string& fileName) {
              s_.fileDialogs.SaveFile(kSaveAsTitle, kHtmlFiles, fileName)) {
     const SavedPair saved = SaveReportAndTwin(*path);
     if (!saved.report) {
-      s_.dialogs.ShowMessage(NotSavedMessage(*path, saved.report.reason));
+      s_.dialogs.ShowError(NotSavedMessage(*path, saved.report.reason));
       continue;
     }
     ReportPath_ = *path;
     c_.StatusInfo.SetCaption(kSucceeded);
     if (const std::string failure = OpenReport(*path); !failure.empty())
-      s_.dialogs.ShowMessage(failure);
+      s_.dialogs.ShowError(failure);
     if (!saved.twinFailure.empty())
-      s_.dialogs.ShowMessage(saved.twinFailure);
+      s_.dialogs.ShowWarning(saved.twinFailure);
     return;
   }
 }

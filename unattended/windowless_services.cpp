@@ -2,7 +2,7 @@
 
 namespace tamsendor::unattended {
 
-void ConsoleDialogs::ShowMessage(const std::string& text) {
+void ConsoleDialogs::Show(const std::string& text, platform::MessageKind) {
   write_(text);
 }
 

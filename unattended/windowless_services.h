@@ -23,7 +23,7 @@ using LineSink = std::function<void(const std::string& line)>;
 class ConsoleDialogs : public platform::Dialogs {
  public:
   explicit ConsoleDialogs(LineSink write) : write_(std::move(write)) {}
-  void ShowMessage(const std::string& text) override;
+  void Show(const std::string& text, platform::MessageKind kind) override;
   bool ConfirmYesNo(const std::string& question) override;
   bool ConfirmDestructive(const std::string& question) override;
   bool Choose(const std::string& question, const std::string& first,

@@ -89,7 +89,7 @@ void Updater::InfoArrived(const platform::FetchResult& result) {
   const UpdateInfo info = ReadUpdateInfo(split->signedBytes, plainHttp_);
   if (CompareVersions(info.version, VersionNumber_) <= 0 ||
       (info.files.empty() && info.refused.empty())) {
-    End(kNoUpdate);
+    End(kNoUpdate, platform::MessageKind::Information);
     return;
   }
   // A newer release with a file that may not be fetched (plain http, no hash) offers nothing: a
@@ -103,7 +103,7 @@ void Updater::InfoArrived(const platform::FetchResult& result) {
   const std::string question =
       info.message.empty() ? "Version " + info.version + " is available." : info.message;
   if (!s_.dialogs.Choose(question, "Yes!", "Later")) {
-    End(kAborted);
+    End(kAborted, platform::MessageKind::Information);
     return;
   }
   if (const platform::FileResult made = s_.files.MakeDirectories(downloadFolder_); !made) {
@@ -184,15 +184,15 @@ void Updater::CancelDownload() {
   if (!busy_ || files_.empty())
     return;
   s_.downloads.Cancel();
-  End(kAborted);
+  End(kAborted, platform::MessageKind::Information);
 }
 
-void Updater::End(const std::string& message) {
+void Updater::End(const std::string& message, platform::MessageKind kind) {
   busy_ = false;
   files_.clear();
   w_.Window.SetVisible(false);
   RemoveDownloads();
-  s_.dialogs.ShowMessage(message);
+  s_.dialogs.Show(message, kind);
 }
 
 void Updater::RemoveDownloads() {

@@ -86,8 +86,9 @@ class Updater {
   void Progress(const platform::DownloadProgress& progress);
   void Downloaded(platform::DownloadEnd end);
   void CancelDownload();
-  // Ends the check with one message.
-  void End(const std::string& message);
+  // The update ends here: its window closes, its downloads go, and the user is told how it went
+  // (by default: it failed).
+  void End(const std::string& message, platform::MessageKind kind = platform::MessageKind::Error);
   std::string PathOf(std::size_t file) const;
 
   UpdaterServices s_;

@@ -8,10 +8,13 @@
 
 namespace tamsendor::win32 {
 
-void Win32Dialogs::ShowMessage(const std::string& text) {
+void Win32Dialogs::Show(const std::string& text, platform::MessageKind kind) {
   if (silent_)
     return;
-  MessageBoxW(owner_, Widen(text).c_str(), title_.c_str(), MB_OK | MB_TASKMODAL);
+  const UINT icon = kind == platform::MessageKind::Error     ? MB_ICONERROR
+                    : kind == platform::MessageKind::Warning ? MB_ICONWARNING
+                                                             : MB_ICONINFORMATION;
+  MessageBoxW(owner_, Widen(text).c_str(), title_.c_str(), MB_OK | icon | MB_TASKMODAL);
 }
 
 bool Win32Dialogs::ConfirmYesNo(const std::string& question) {
@@ -25,7 +28,7 @@ bool Win32Dialogs::ConfirmDestructive(const std::string& question) {
   if (silent_)
     return false;
   return MessageBoxW(owner_, Widen(question).c_str(), title_.c_str(),
-                     MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2 | MB_TASKMODAL) == IDYES;
+                     MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2 | MB_TASKMODAL) == IDYES;
 }
 
 bool Win32Dialogs::Choose(const std::string& question, const std::string& first,

@@ -19,7 +19,7 @@ class Win32Dialogs : public platform::Dialogs {
   // From now on nothing shows: a message is dropped and a question answered No.
   void Silence() { silent_ = true; }
 
-  void ShowMessage(const std::string& text) override;
+  void Show(const std::string& text, platform::MessageKind kind) override;
   bool ConfirmYesNo(const std::string& question) override;
   bool ConfirmDestructive(const std::string& question) override;
   bool Choose(const std::string& question, const std::string& first,

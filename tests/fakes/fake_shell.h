@@ -30,8 +30,10 @@ class FakeDialogs : public platform::Dialogs {
   // Runs as a message shows.
   std::function<void()> whileShown;
 
-  void ShowMessage(const std::string& text) override {
+  std::vector<platform::MessageKind> kinds;  // beside `messages`
+  void Show(const std::string& text, platform::MessageKind kind) override {
     messages.push_back(text);
+    kinds.push_back(kind);
     if (whileShown)
       whileShown();
   }

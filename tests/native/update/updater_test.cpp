@@ -200,6 +200,13 @@ TEST(UpdaterTest, EachOutcomeBeforeAnyDownloadSaysWhatHappened) {
     // An answer after the time limit, or a second one, changes nothing.
     f.fetcher.Finish(std::nullopt);
     EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{c.message}) << c.what;
+    // Nothing newer, or the user's Later, is news; anything else is a failure, with its icon.
+    const bool failed = std::string_view(c.message) != "No update available." &&
+                        std::string_view(c.message) != "Update aborted.";
+    EXPECT_EQ(f.dialogs.kinds,
+              std::vector<platform::MessageKind>{failed ? platform::MessageKind::Error
+                                                        : platform::MessageKind::Information})
+        << c.what;
     for (const std::string& question : f.dialogs.questions)
       EXPECT_TRUE(question == "New!" || question == "Version 1.10.0.0 is available.") << question;
     EXPECT_TRUE(f.downloads.addresses.empty()) << c.what;
