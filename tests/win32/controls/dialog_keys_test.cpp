@@ -119,6 +119,17 @@ TEST_F(DialogKeysTest, TabFollowsTheLayoutAndPassesFieldsWithoutATabStop) {
   Shift(false);
 }
 
+TEST_F(DialogKeysTest, TabReachesAGroupOfItemsWhoseFirstIsDisabled) {
+  auto& res = controls_.Get<ui::CheckGroup>("res");
+  for (const bool firstEnabled : {false, true}) {
+    res.SetItemEnabled(0, firstEnabled);
+    SetFocus(Window("NoteEdit"));
+    Press(VK_TAB);
+    EXPECT_EQ(NameOf(GetFocus()), NameOf(Item(firstEnabled ? "640 x 480" : "800 x 600")))
+        << (firstEnabled ? "first item enabled" : "first item disabled");
+  }
+}
+
 TEST_F(DialogKeysTest, EnterPressesTheButtonEscapeIsTheWindowsArrowsMoveInAGroup) {
   int runs = 0, opens = 0, cancels = 0;
   controls_.Get<ui::PictureButton>("Run").OnClick = [&] { ++runs; };
