@@ -34,12 +34,16 @@ TForm5::TForm5(ui::Form& mainWindow, const news::NewsPage::Services& services,
   // news window (its rich text control, the online check, the page request) held the main
   // window back from the screen.
   mainWindow.OnShow = [this] { timers_.After(0, [this] { MainFormShow(); }); };
+  // Escape closes it, as it closes a dialog box; closing only hides it.
+  form.OnCancel = [&form] { form.Close(); };
 }
 
 void TForm5::MainFormShow() {
   news_.CheckOnline();
   if (news_.IsOnline())
     news_.Navigate();
+  else
+    news_.ShowOffline();
   Form().Show();
 }
 

@@ -29,22 +29,41 @@ void NewsPage::CheckOnline() {
     isOnline_ = !*offline;
 }
 
+void NewsPage::ShowLine(const char* line) {
+  ui::RichText text;
+  ui::TextRun run;
+  run.text = line;
+  text.runs.push_back(std::move(run));
+  view_.SetDocument(std::move(text));
+}
+
+void NewsPage::ShowOffline() {
+  ShowLine(kNewsOffline);
+}
+
 void NewsPage::Navigate() {
   StopTimeLimit();
   ++*latest_;
   reading_ = false;
+  ShowLine(kNewsLoading);
   timeLimit_ = services_.timers.After(kNewsTimeLimitMs, [this] {
     timeLimit_.reset();
     services_.fetcher.Cancel();
+    ShowLine(kNewsNotLoaded);
   });
   services_.fetcher.Fetch(address_, kPageLimit,
                           [this](platform::FetchResult result) { Loaded(result.page); });
 }
 
 void NewsPage::Loaded(const std::optional<platform::FetchedPage>& page) {
-  StopTimeLimit();
-  if (!page || !IsHtmlType(page->contentType))
+  // An answer after the time limit has nothing left to show.
+  if (!timeLimit_)
     return;
+  StopTimeLimit();
+  if (!page || !IsHtmlType(page->contentType)) {
+    ShowLine(kNewsNotLoaded);
+    return;
+  }
   reading_ = true;
   auto read = std::make_shared<ui::RichText>();
   services_.background.Run(

@@ -57,7 +57,7 @@ TEST_F(NewsFormTest, IsTheDesignedWindowAndHiddenUntilTheMainWindowShows) {
   EXPECT_TRUE(form.Visible());
 }
 
-TEST_F(NewsFormTest, OfflineOrWithNoWayToTellTheWindowShowsEmptyWithoutAFetch) {
+TEST_F(NewsFormTest, OfflineOrWithNoWayToTellTheWindowSaysSoWithoutAFetch) {
   for (const std::optional<bool> answer : {std::optional<bool>(true), std::optional<bool>()}) {
     online.offline = answer;
     form5.Form().Close();
@@ -65,7 +65,7 @@ TEST_F(NewsFormTest, OfflineOrWithNoWayToTellTheWindowShowsEmptyWithoutAFetch) {
     EXPECT_TRUE(form5.Form().Visible());
     EXPECT_FALSE(form5.News().IsOnline());
     EXPECT_TRUE(fetcher.fetched.empty());
-    EXPECT_TRUE(form5.WebBrowser().Document().Empty());
+    EXPECT_EQ(Shown(), "The news could not be loaded: no internet connection.");
   }
   EXPECT_EQ(online.checks, 2);
 }
@@ -76,14 +76,14 @@ TEST_F(NewsFormTest, OnlineTheWindowShowsAtOnceAndThePageWhenItComes) {
   EXPECT_TRUE(form5.Form().Visible());
   ASSERT_EQ(fetcher.fetched, std::vector<std::string>{kNews});
   EXPECT_EQ(fetcher.maxBytes, news::kPageLimit);
-  EXPECT_TRUE(form5.WebBrowser().Document().Empty());
+  EXPECT_EQ(Shown(), "Loading the news...");
 
   fetcher.Finish(platform::FetchedPage{"text/html; charset=iso-8859-1",
                                        "<h1>News</h1><p>Caf\xE9 <a href=/x>more</a></p>"});
   // Read off the user-interface thread; shown when the reading hands the text back.
   EXPECT_EQ(reading.pieces, 1);
   EXPECT_TRUE(form5.News().Loading());
-  EXPECT_TRUE(form5.WebBrowser().Document().Empty());
+  EXPECT_EQ(Shown(), "Loading the news...");
   ui.RunPosted();
   EXPECT_EQ(Shown(), "News\n\nCaf\xC3\xA9 more");
   EXPECT_EQ(form5.WebBrowser().Document().runs.back().link, "https://news.example/x");
@@ -101,7 +101,7 @@ TEST_F(NewsFormTest, OnceOnlineANoAnswerKeepsIt) {
   EXPECT_EQ(fetcher.fetched.size(), 2u);
 }
 
-TEST_F(NewsFormTest, AFailureOrAPageThatIsNoHtmlLeavesTheViewEmpty) {
+TEST_F(NewsFormTest, AFailureOrAPageThatIsNoHtmlSaysTheNewsCouldNotBeLoaded) {
   online.offline = false;
   const std::optional<platform::FetchedPage> endings[] = {
       std::nullopt,
@@ -112,7 +112,7 @@ TEST_F(NewsFormTest, AFailureOrAPageThatIsNoHtmlLeavesTheViewEmpty) {
     ShowMainWindow();
     fetcher.Finish(ending);
     ui.RunPosted();
-    EXPECT_TRUE(form5.WebBrowser().Document().Empty());
+    EXPECT_EQ(Shown(), "The news could not be loaded.");
     EXPECT_FALSE(form5.News().Loading());
     form5.Form().Close();
   }
@@ -127,7 +127,18 @@ TEST_F(NewsFormTest, APageLateBeyondTheTimeLimitIsGivenUp) {
   EXPECT_FALSE(fetcher.Running());
   EXPECT_EQ(fetcher.cancels, 1);
   EXPECT_FALSE(form5.News().Loading());
-  EXPECT_TRUE(form5.WebBrowser().Document().Empty());
+  EXPECT_EQ(Shown(), "The news could not be loaded.");
+  // The page, should it come after all, is not shown.
+  fetcher.Finish(platform::FetchedPage{"text/html", "<p>late</p>"});
+  ui.RunPosted();
+  EXPECT_EQ(Shown(), "The news could not be loaded.");
+}
+
+TEST_F(NewsFormTest, EscapeClosesTheWindow) {
+  ShowMainWindow();
+  ASSERT_TRUE(form5.Form().Visible());
+  form5.Form().HandleCancel();
+  EXPECT_FALSE(form5.Form().Visible());
 }
 
 TEST_F(NewsFormTest, ALinkOpensInTheBrowserOnlyWhenItIsAWebAddress) {
@@ -183,7 +194,8 @@ TEST_F(NewsPageTest, APageReadAfterANewerWasAskedForOrThePageWentIsNotShown) {
     fetcher.Finish(page("older"));
     news.Navigate();
     ui.RunPosted();
-    EXPECT_TRUE(view.Document().Empty());
+    ASSERT_EQ(view.Document().runs.size(), 1u);
+    EXPECT_EQ(view.Document().runs[0].text, kNewsLoading);
     EXPECT_TRUE(news.Loading());
     fetcher.Finish(page("newer"));
     ui.RunPosted();
@@ -195,7 +207,8 @@ TEST_F(NewsPageTest, APageReadAfterANewerWasAskedForOrThePageWentIsNotShown) {
     fetcher.Finish(page("after"));
   }
   ui.RunPosted();
-  EXPECT_EQ(view.Document().runs[0].text, "newer");
+  // What the page that went had read is not shown over its last line.
+  EXPECT_EQ(view.Document().runs[0].text, kNewsLoading);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Prints the text of the message box with the given title that is showing now, as UTF-8, for the
-// smoke tests that check what the program told the user. Exit code 1 when none shows.
-// Usage: message_text.exe TITLE
+// smoke tests that check what the program told the user; with --view, the text of the first
+// control with text in the window of that title (the news window's view). Exit code 1 when none
+// shows.
+// Usage: message_text.exe TITLE [--view]
 #include <windows.h>
 
 #include <cstdio>
@@ -10,9 +12,32 @@ namespace {
 
 struct Search {
   const wchar_t* title;
+  bool view = false;  // the window's first control with text, not a message box's text
   std::wstring text;
   bool found = false;
 };
+
+// Asked of the control itself: GetWindowText gives another process's control only the text it
+// was made with, not what an edit control holds now.
+std::wstring TextOf(HWND window) {
+  DWORD_PTR length = 0;
+  SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutW(window, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data()),
+                      SMTO_ABORTIFHUNG, 2000, &copied);
+  text.resize(static_cast<std::size_t>(copied));
+  return text;
+}
+
+BOOL CALLBACK VisitControl(HWND control, LPARAM parameter) {
+  auto& search = *reinterpret_cast<Search*>(parameter);
+  if (TextOf(control).empty())
+    return TRUE;
+  search.text = TextOf(control);
+  search.found = true;
+  return FALSE;
+}
 
 BOOL CALLBACK Visit(HWND window, LPARAM parameter) {
   auto& search = *reinterpret_cast<Search*>(parameter);
@@ -20,17 +45,19 @@ BOOL CALLBACK Visit(HWND window, LPARAM parameter) {
   wchar_t title[256] = {};
   GetClassNameW(window, className, 16);
   GetWindowTextW(window, title, 256);
-  if (!IsWindowVisible(window) || std::wstring(className) != L"#32770" ||
-      std::wstring(title) != search.title)
+  if (!IsWindowVisible(window) || std::wstring(title) != search.title)
+    return TRUE;
+  if (search.view) {
+    EnumChildWindows(window, VisitControl, parameter);
+    return search.found ? FALSE : TRUE;
+  }
+  if (std::wstring(className) != L"#32770")
     return TRUE;
   // A message box's text is its static control with the identifier 0xFFFF.
   const HWND text = GetDlgItem(window, 0xFFFF);
   if (text == nullptr)
     return TRUE;
-  const int length = GetWindowTextLengthW(text);
-  search.text.assign(static_cast<std::size_t>(length) + 1, L'\0');
-  GetWindowTextW(text, search.text.data(), length + 1);
-  search.text.resize(static_cast<std::size_t>(length));
+  search.text = TextOf(text);
   search.found = true;
   return FALSE;
 }
@@ -38,9 +65,10 @@ BOOL CALLBACK Visit(HWND window, LPARAM parameter) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc != 2)
+  const bool view = argc == 3 && std::wstring(argv[2]) == L"--view";
+  if (argc != 2 && !view)
     return 2;
-  Search search{argv[1], {}, false};
+  Search search{argv[1], view, {}, false};
   EnumWindows(Visit, reinterpret_cast<LPARAM>(&search));
   if (!search.found)
     return 1;

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The news window of the program's test build (it takes the news page's address from the
 # environment) against a server of our own on 127.0.0.1:
-#   offline: the system says offline; the window shows empty, and no request is made.
+#   offline: the system says offline; the window says so in one line, and no request is made.
 #   page:    online; the window shows at once and the served page in it, with its link.
-#   silent:  online, and the server never answers; the windows stay responsive and the program
-#            ends at once when the user closes it.
+#   silent:  online, and the server never answers; the window says it is loading, the windows
+#            stay responsive and the program ends at once when the user closes it.
+# In each, Escape closes the news window.
 # Usage: news_window.sh TEST_BUILD_EXE MODE SCREENSHOT_FOLDER OFFLINE_URL_DLL
 set -u
 exe=$1
@@ -50,6 +51,8 @@ news=$(news_window)
 
 # news_shot FILE: the window as it shows (it has no frame: its client area).
 news_shot() { screenshot "$news" "$1"; }
+# The text the news window's view shows.
+view_text() { wine "$(dirname "$exe")/message_text.exe" "Pelloquin NEWS" --view 2>/dev/null | tr -d '\r'; }
 # The share of the window's client area that is not black, in per cent.
 lit_percent() {
   news_shot "$work/news.png"
@@ -60,27 +63,33 @@ case "$mode" in
 offline)
   sleep 3
   [ -s "$work/requests" ] && fail "offline, the program asked the server: $(cat "$work/requests")"
-  lit=$(lit_percent)
-  [ "$lit" -eq 0 ] || fail "offline, $lit % of the news window is not black"
-  cp "$work/news.png" "$shots/news_offline.png"
-  echo "offline: no request, the window is black"
+  text=$(view_text)
+  [ "$text" = "The news could not be loaded: no internet connection." ] ||
+    fail "offline, the news window shows: $text"
+  news_shot "$shots/news_offline.png"
+  echo "offline: no request, the window says: $text"
   ;;
 page)
   wait_for 20 grep -q '^/benchmarks/news.html$' "$work/requests" || fail "no request for the page"
-  lit_enough() { [ "$(lit_percent)" -ge 1 ]; }
-  wait_for 20 lit_enough || fail "the page did not show: $(lit_percent) % lit"
+  page_shown() { grep -q '^Pelloquin news' <<<"$(view_text)"; }
+  wait_for 20 page_shown || fail "the page did not show: $(view_text)"
   sleep 0.5
   news_shot "$shots/news_page.png"
   echo "screenshot: $shots/news_page.png ($(lit_percent) % lit)"
   ;;
 silent)
   wait_for 20 grep -q '^connection$' "$work/requests" || fail "the program did not connect"
+  text=$(view_text)
+  [ "$text" = "Loading the news..." ] || fail "while the page does not come, the window shows: $text"
+  echo "silent: the window says: $text"
   ;;
 esac
 
-# The user closes the news window: it only hides. Then the main window's Exit (533, 7), and the
-# program is gone at once, whatever the fetch is doing.
-close_news
+# The user closes the news window with Escape: it only hides. Then the main window's Exit
+# (533, 7), and the program is gone at once, whatever the fetch is doing.
+xdotool windowactivate --sync "$news" 2>/dev/null
+xdotool key --clearmodifiers Escape
+wait_for 10 news_closed || fail "Escape did not close the news window"
 kill -0 "$pid" 2>/dev/null || fail "closing the news window ended the program"
 window=$(main_window) || fail "the main window went with the news window"
 started=$SECONDS
