@@ -154,6 +154,11 @@ void FormWindow::Reflect(ui::Property changed) {
       if (awaitingManager_)
         SetTimer(window_, kManagerTimer, kManagerWaitMs, nullptr);
       ShowWindow(window_, form_.Visible() ? SW_SHOW : SW_HIDE);
+      // A window shown on top of the others takes the focus, so that a key meant for it reaches
+      // it; the window manager may hand the focus back to the window it mapped last, so it is
+      // taken again once the manager has had its say.
+      if (form_.Visible() && form_.StaysOnTop())
+        SetForegroundWindow(window_);
       break;
     case ui::Property::Enabled:
       EnableWindow(window_, form_.Enabled());
@@ -193,6 +198,8 @@ void FormWindow::Closed() {
 }
 
 void FormWindow::StopAwaitingManager() {
+  if (awaitingManager_ && form_.Visible() && form_.StaysOnTop())
+    SetForegroundWindow(window_);
   awaitingManager_ = false;
   KillTimer(window_, kManagerTimer);
 }

@@ -85,9 +85,12 @@ silent)
   ;;
 esac
 
-# The user closes the news window with Escape: it only hides. Then the main window's Exit
-# (533, 7), and the program is gone at once, whatever the fetch is doing.
-xdotool windowactivate --sync "$news" 2>/dev/null
+# The user closes the news window with Escape: it only hides. The key goes where the program has
+# the focus: shown on top of the main window, the news window has it (an Alt+F4 meant for it
+# ended the program when the main window kept it). Then the main window's Exit (533, 7), and the
+# program is gone at once, whatever the fetch is doing. Under Wine the window manager hands the
+# focus to the window it mapped first; the news window takes it back within a second.
+sleep 1.5
 xdotool key --clearmodifiers Escape
 wait_for 10 news_closed || fail "Escape did not close the news window"
 kill -0 "$pid" 2>/dev/null || fail "closing the news window ended the program"
