@@ -272,11 +272,11 @@ void ApplyMainFormDesign(ui::Form& form, ui::ControlSet& controls) {
 
   controls.Get<ui::Panel>("BenchPanel").SetBackgroundColor(ui::kBlack);
   controls.Get<ui::Edit>("NoteEdit").SetMaxLength(50);
-  for (const char* name : {"HL2PathEdit", "ResEdit", "DemoEdit", "CusWidth", "CusHeight"})
+  // Shown, not typed into (the buttons beside them choose what they show): Tab passes them by.
+  for (const char* name : {"HL2PathEdit", "ResEdit", "DemoEdit", "CusWidth", "CusHeight"}) {
     controls.Get<ui::Edit>(name).SetReadOnly(true);
-  // Shown, not typed into: Tab passes the two folder fields by.
-  for (const char* name : {"HL2PathEdit", "ResEdit"})
     controls.Get<ui::Edit>(name).SetTabStop(false);
+  }
   controls.Get<ui::Label>("Label11").SetWordWrap(true);
   controls.Get<ui::RadioGroup>("DetailBox").SetItemIndex(0);
   // The user's own demo is chosen with the last demo item, which enables these.

@@ -71,13 +71,19 @@ TEST(MainPagesTest, TheNoteTakesFiftyCharacters) {
   EXPECT_EQ(note.Text(), std::string(50, 'n'));
 }
 
-// The two folder fields only show their folders: Tab passes them by; the game's is 364 wide.
-TEST(MainPagesTest, TabPassesTheFolderFieldsBy) {
+// The fields that only show what a button beside them chose (the two folders, the user's demo,
+// the custom size) cannot be typed into, and Tab passes them by; the game's is 364 wide.
+TEST(MainPagesTest, TabPassesTheFieldsThatOnlyShowBy) {
   StartedForm s;
   s.Start();
   for (const auto& row : s.form->Controls().Rows()) {
-    const bool shownOnly = row.name == "HL2PathEdit" || row.name == "ResEdit";
+    const bool shownOnly = row.name == "HL2PathEdit" || row.name == "ResEdit" ||
+                           row.name == "DemoEdit" || row.name == "CusWidth" ||
+                           row.name == "CusHeight";
     EXPECT_EQ(s.form->Controls().Get<ui::Control>(row.name).TabStop(), !shownOnly) << row.name;
+    if (shownOnly) {
+      EXPECT_TRUE(s.Control<ui::Edit>(row.name).ReadOnly()) << row.name;
+    }
   }
   EXPECT_EQ(s.Control<ui::Edit>("HL2PathEdit").Width(), 364);
 }
