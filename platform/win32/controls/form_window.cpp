@@ -247,6 +247,17 @@ LRESULT FormWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_ACTIVATE:
       form_.HandleActivated(LOWORD(wParam) != WA_INACTIVE);
+      // As a dialog box does: the control that had the focus when the window lost it (to a
+      // message box, a modal window or another program) has it again when the window comes back,
+      // instead of nothing.
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        if (HWND focus = GetFocus(); focus != nullptr && IsChild(window_, focus))
+          lastFocus_ = focus;
+      } else if (lastFocus_ != nullptr && IsWindow(lastFocus_) && IsChild(window_, lastFocus_) &&
+                 IsWindowVisible(lastFocus_) && IsWindowEnabled(lastFocus_)) {
+        SetFocus(lastFocus_);
+        return 0;
+      }
       break;
     case WM_DESTROY:
       if (role_ == Role::Main)

@@ -58,6 +58,7 @@ class FormWindow : public ui::FormPeer {
   HWND owner_;
   HWND window_ = nullptr;         // made when first needed (see MakeWindow)
   bool awaitingManager_ = false;  // shown, and not yet moved by the window manager or the user
+  HWND lastFocus_ = nullptr;      // the control with the focus when the window was last left
   std::unique_ptr<PeerContext> context_;
   std::unique_ptr<PeerSet> peers_;
 };

@@ -130,6 +130,20 @@ TEST_F(DialogKeysTest, TabReachesAGroupOfItemsWhoseFirstIsDisabled) {
   }
 }
 
+TEST_F(DialogKeysTest, TheFocusComesBackWhereItWasWhenTheWindowIsActiveAgain) {
+  SetFocus(Window("Open"));
+  // Another window takes the activation, as a message box, a modal window or another program.
+  HWND other = CreateWindowExW(0, L"STATIC", L"Another window", WS_POPUP | WS_VISIBLE, 0, 0, 60, 40,
+                               nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  SetActiveWindow(other);
+  testing::PumpUntil([] { return false; }, 50);
+  ASSERT_NE(GetFocus(), Window("Open"));
+  SetActiveWindow(window_->Handle());
+  testing::PumpUntil([] { return false; }, 50);
+  EXPECT_EQ(NameOf(GetFocus()), "Open");
+  DestroyWindow(other);
+}
+
 TEST_F(DialogKeysTest, EnterPressesTheButtonEscapeIsTheWindowsArrowsMoveInAGroup) {
   int runs = 0, opens = 0, cancels = 0;
   controls_.Get<ui::PictureButton>("Run").OnClick = [&] { ++runs; };
