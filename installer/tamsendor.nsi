@@ -28,6 +28,9 @@ SetCompressor /SOLID lzma
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
+; The program's own icon, on the setup and the uninstaller too.
+Icon "${ICON}"
+UninstallIcon "${ICON}"
 InstallDir "$PROGRAMFILES64\${PRODUCT}"
 ; An upgrade goes where the installed copy is.
 InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
@@ -107,14 +110,15 @@ Section "Install"
   WriteRegStr HKLM "${PRODUCT_KEY}" "" ""
 
   WriteUninstaller "$INSTDIR\uninstall.exe"
-  CreateShortcut "${START_MENU_LINK}" "$INSTDIR\tamsendor.exe" "" "" 0 SW_SHOWNORMAL "" \
+  CreateShortcut "${START_MENU_LINK}" "$INSTDIR\tamsendor.exe" "" "$INSTDIR\tamsendor.exe" 0 \
+    SW_SHOWNORMAL "" \
     "Benchmark Half-Life 2: Episode Two"
 
   ; Apps & Features.
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\uninstall.exe"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\tamsendor.exe,0"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
   WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'

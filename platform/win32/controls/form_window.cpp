@@ -16,7 +16,15 @@ void RegisterFormClass(WNDPROC procedure) {
     formClass.lpfnWndProc = procedure;
     formClass.hInstance = GetModuleHandleW(nullptr);
     formClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    formClass.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    // The program's own icon (resource 1), in the title bar and on the taskbar; a program
+    // without one (a test) has the system's.
+    const HINSTANCE program = GetModuleHandleW(nullptr);
+    formClass.hIcon = LoadIconW(program, MAKEINTRESOURCEW(1));
+    formClass.hIconSm = static_cast<HICON>(LoadImageW(program, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                      GetSystemMetrics(SM_CXSMICON),
+                                                      GetSystemMetrics(SM_CYSMICON), 0));
+    if (formClass.hIcon == nullptr)
+      formClass.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
     formClass.lpszClassName = FormWindow::kClassName;
     return RegisterClassExW(&formClass) != 0;
   }();

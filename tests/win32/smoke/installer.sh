@@ -61,6 +61,9 @@ version=$(basename "$setup" | sed 's/^korvalin-tamsendor-\(.*\)-setup.exe$/\1/')
 for value in DisplayIcon UninstallString QuietUninstallString EstimatedSize; do
   [ -n "$(reg_value "$entry" "$value")" ] || fail "the uninstall entry has no $value"
 done
+# Apps & Features shows the program's own icon.
+[[ "$(reg_value "$entry" DisplayIcon)" == *'\tamsendor.exe,0' ]] ||
+  fail "the uninstall entry's icon is $(reg_value "$entry" DisplayIcon)"
 echo "installed: files, shortcut, key, uninstall entry ($(reg_value "$entry" EstimatedSize) KB)"
 
 # What the Users group may do to the key: nothing that changes it (set values 0x2, make subkeys
