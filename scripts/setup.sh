@@ -9,6 +9,8 @@ packages=(
   g++-mingw-w64-x86-64
   wine wine64 xvfb xdotool openbox imagemagick x11-utils nsis
   chromium poppler-utils
+  # The build's icon maker (cmake/make_icon.py) and the tests' small servers and readers.
+  python3
   # Signing the update information (the test build's key, the tests' releases); Wine's bcrypt
   # checks the signatures with GnuTLS, which it loads at run time, and without which it has no
   # ECDSA at all.
