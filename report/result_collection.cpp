@@ -115,12 +115,7 @@ void ResultCollection::CollectResults(const core::RunState& progress) {
 bool ResultCollection::StableSoFar(const TwinResolution& resolution) const {
   if (!untilStablePercent_)
     return false;
-  std::vector<double> figures;
-  for (const std::optional<TwinRun>& run : resolution.Runs) {
-    if (run)
-      figures.push_back(run->Fps);
-  }
-  const std::optional<RunStatistics> statistics = StatisticsOf(figures);
+  const std::optional<RunStatistics> statistics = StatisticsOf(ScoredFigures(resolution));
   return statistics && IsStable(*statistics, *untilStablePercent_);
 }
 

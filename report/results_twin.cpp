@@ -97,7 +97,6 @@ Value Resolution(const TwinResolution& resolution) {
   Value runs = Value::Array();
   std::optional<double> lowest;
   std::optional<double> highest;
-  std::vector<double> scored;
   for (const std::optional<TwinRun>& run : resolution.Runs) {
     if (!run) {
       runs.Push(Value::Null());
@@ -110,10 +109,9 @@ Value Resolution(const TwinResolution& resolution) {
     runs.Push(std::move(r));
     lowest = std::min(lowest.value_or(run->Fps), run->Fps);
     highest = std::max(highest.value_or(run->Fps), run->Fps);
-    scored.push_back(run->Fps);
   }
   // The scored runs' statistics; null where the runs are too few for one.
-  const std::optional<RunStatistics> statistics = StatisticsOf(scored);
+  const std::optional<RunStatistics> statistics = StatisticsOf(ScoredFigures(resolution));
   Value interval = Value::Null();
   if (statistics && statistics->ConfidenceHalfWidth) {
     interval = Value::Object();
@@ -138,6 +136,15 @@ Value Resolution(const TwinResolution& resolution) {
 }
 
 }  // namespace
+
+std::vector<double> ScoredFigures(const TwinResolution& resolution) {
+  std::vector<double> figures;
+  for (const std::optional<TwinRun>& run : resolution.Runs) {
+    if (run)
+      figures.push_back(run->Fps);
+  }
+  return figures;
+}
 
 TwinResolution TwinResolutionOf(const core::Resolution& resolution) {
   TwinResolution twin;

@@ -52,6 +52,9 @@ struct ResultsTwin {
 // The twin's entry of the resolution, without its runs.
 TwinResolution TwinResolutionOf(const core::Resolution& resolution);
 
+// The figures of the resolution's runs that scored, in order.
+std::vector<double> ScoredFigures(const TwinResolution& resolution);
+
 json::Value TwinDocument(const ResultsTwin& twin);
 
 // The twin's path: the report's with its extension replaced by ".json".

@@ -3,6 +3,7 @@
 #include "core/product_key.h"
 #include "core/stored_values.h"
 #include "platform/path_text.h"
+#include "text/ascii.h"
 
 namespace tamsendor::unattended {
 
@@ -16,7 +17,7 @@ std::string ChoicesForThisRun::ChoiceKey(platform::RegistryRoot root, const std:
     return {};
   std::string lower = name;
   for (char& c : lower)
-    c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    c = text::ToAsciiLower(c);
   return lower;
 }
 

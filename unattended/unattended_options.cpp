@@ -9,6 +9,7 @@
 #include "core/choice_tables.h"
 #include "core/list_rows.h"
 #include "core/resolution_table.h"
+#include "text/ascii.h"
 
 namespace tamsendor::unattended {
 
@@ -17,15 +18,14 @@ namespace {
 constexpr std::string_view kTimesSign = "\xC3\x97";
 
 // As a user would type it: lower case, the multiplication sign as an x, no blanks.
-std::string Typed(std::string_view text) {
+std::string Typed(std::string_view written) {
   std::string typed;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text.substr(i, kTimesSign.size()) == kTimesSign) {
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    if (written.substr(i, kTimesSign.size()) == kTimesSign) {
       typed += 'x';
       i += kTimesSign.size() - 1;
-    } else if (text[i] != ' ') {
-      const char c = text[i];
-      typed += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    } else if (written[i] != ' ') {
+      typed += text::ToAsciiLower(written[i]);
     }
   }
   return typed;

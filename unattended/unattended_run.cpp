@@ -21,12 +21,8 @@ std::string SizeText(int width, int height) {
 // ± 0.9 (95 %)", or "not stable after 10 runs".
 std::string StabilityLine(const std::string& size, const report::TwinResolution& resolution,
                           double percent) {
-  std::vector<double> figures;
-  for (const std::optional<report::TwinRun>& run : resolution.Runs) {
-    if (run)
-      figures.push_back(run->Fps);
-  }
-  const std::optional<report::RunStatistics> statistics = report::StatisticsOf(figures);
+  const std::optional<report::RunStatistics> statistics =
+      report::StatisticsOf(report::ScoredFigures(resolution));
   const std::size_t runs = resolution.Runs.size();
   std::string line =
       size + ": " +

@@ -49,18 +49,10 @@ class NoFileDialogs : public platform::FileDialogs {
   }
 };
 
-// The report is not opened in a browser: its path is printed instead. What would have been
-// opened is kept.
+// The report is not opened in a browser: its path is printed instead.
 class ReportNotOpened : public platform::DocumentOpener {
  public:
-  platform::FileResult Open(const std::string& path) override {
-    last_ = path;
-    return platform::FileResult::Success();
-  }
-  const std::string& Last() const { return last_; }
-
- private:
-  std::string last_;
+  platform::FileResult Open(const std::string&) override { return platform::FileResult::Success(); }
 };
 
 // No window to place, no taskbar button to show progress on.
