@@ -3,9 +3,9 @@
 # UBSan and the fuzzer's coverage, and both the test program and the fuzz harnesses link them.
 # -O1 keeps the sanitizers' reports readable while running the tests and the harnesses several
 # times faster than -O0; line tables are all a sanitizer's stack needs.
-# The sources are compiled eight to a unit (CMake's unity build): each file alone parsed the same
-# headers again, and the build took twice as long. A file that leans on a header another file of
-# its unit included still fails the Windows build, which compiles the program's files one by one.
+# The sources are compiled eight to a unit (CMake's unity build), as in every build of ours (see
+# CMakeLists.txt); it is named here too, so that a folder configured one file to a unit is made
+# again.
 # A helper working beside another may name its own folder in TAMSENDOR_NATIVE_BUILD.
 native_build=${TAMSENDOR_NATIVE_BUILD:-build/native}
 

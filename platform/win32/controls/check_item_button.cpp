@@ -13,7 +13,6 @@ namespace tamsendor::win32 {
 
 namespace {
 
-constexpr int kBoxSize = 13;
 constexpr int kTextGap = 4;
 
 // Halfway between the two colours: greyed on any background.
@@ -148,8 +147,8 @@ void CheckItemButton::Paint(HDC dc) const {
                                    : kFrameColor;
   const ui::Color mark = enabled ? kHighlightColor : Blend(kHighlightColor, surface);
 
-  const int top = (client.bottom - kBoxSize) / 2;
-  RECT box{0, top, kBoxSize, top + kBoxSize};
+  const int top = (client.bottom - kCheckBoxSize) / 2;
+  RECT box{0, top, kCheckBoxSize, top + kCheckBoxSize};
   {
     const GdiObject<HPEN> pen(CreatePen(PS_SOLID, lit ? 2 : 1, ToColorRef(frame)));
     // The surface brush stays selected through the mark; the frame's pen only for the box.
@@ -181,7 +180,7 @@ void CheckItemButton::Paint(HDC dc) const {
 
   wchar_t caption[256] = {};
   GetWindowTextW(button_, caption, 256);
-  RECT label{kBoxSize + kTextGap, client.top, client.right, client.bottom};
+  RECT label{kCheckBoxSize + kTextGap, client.top, client.right, client.bottom};
   HFONT font = context_.Font(model_.FontSize());
   const SelectedObject selectedFont(dc, font);
   SetBkMode(dc, TRANSPARENT);

@@ -6,7 +6,6 @@
 namespace tamsendor::win32 {
 
 namespace {
-constexpr int kBoxSize = 13;
 constexpr int kBoxMargin = 2;
 }  // namespace
 
@@ -88,8 +87,8 @@ void CheckListPeer::DrawRow(const DRAWITEMSTRUCT& row) {
   // An empty list that has the focus is asked to draw a row that does not exist.
   if (row.itemID < list_.ItemCount()) {
     const bool enabled = list_.Enabled() && list_.ItemEnabled(row.itemID);
-    const int top = (area.top + area.bottom - kBoxSize) / 2;
-    RECT box{area.left + kBoxMargin, top, area.left + kBoxMargin + kBoxSize, top + kBoxSize};
+    const int top = (area.top + area.bottom - kCheckBoxSize) / 2;
+    RECT box{area.left + kBoxMargin, top, area.left + kBoxMargin + kCheckBoxSize, top + kCheckBoxSize};
     DrawFrameControl(dc, &box, DFC_BUTTON,
                      DFCS_BUTTONCHECK | DFCS_FLAT |
                          (list_.ItemChecked(row.itemID) ? DFCS_CHECKED : 0) |

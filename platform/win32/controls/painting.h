@@ -11,6 +11,9 @@ namespace tamsendor::win32 {
 // The frame of framed groups and of check and radio groups.
 inline constexpr ui::Color kFrameColor{28, 81, 128};
 
+// The side of a check box, in the list's rows as in the check items: the classic box's size.
+inline constexpr int kCheckBoxSize = 13;
+
 // The windows are laid out in fixed pixels for 96 dots per inch, and the program tells the
 // system it is DPI aware so nothing is stretched blurry. Fonts therefore follow the layout, not
 // the screen's DPI: a font of so many points is as many pixels high at any DPI, and text keeps
