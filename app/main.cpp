@@ -1,8 +1,8 @@
 #include <windows.h>
 #include <commctrl.h>
-#include <shellapi.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "app/about_box.h"
@@ -73,15 +73,13 @@ std::string UpdateInfoAddress() {
 constexpr auto kPlainHttp = tamsendor::update::PlainHttp::Refused;
 #endif
 
-// The program's command-line arguments after its own name. Only the update's outcome is read from
-// them.
+// The program's command-line arguments after its own name, as the C runtime split them for the
+// wide entry point (CommandLineToArgvW would load the shell for them). Only the update's outcome
+// is read from them.
 std::vector<std::string> ProgramArguments() {
-  int count = 0;
-  LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
   std::vector<std::string> narrow;
-  for (int i = 1; arguments != nullptr && i < count; ++i)
-    narrow.push_back(tamsendor::win32::Narrow(arguments[i]));
-  LocalFree(arguments);
+  for (int i = 1; __wargv != nullptr && i < __argc; ++i)
+    narrow.push_back(tamsendor::win32::Narrow(__wargv[i]));
   return narrow;
 }
 

@@ -28,6 +28,9 @@ trap wine_server_stop EXIT
 wine_server_start "$bin/desktop_keeper.exe"
 . scripts/lib/installation.sh
 install_machine "$bin" "1024=1" "RunNumber=1" "Demo=1"
+# A returning user's machine: the reports folder of an earlier benchmark is there. Without it
+# every start looks the Documents folder up again, through the shell (some 10-20 ms under Wine).
+mkdir -p "$results"
 cp "$bin/tamsendor_start_up_bench.exe" "$bin/empty_window.exe" "$program/"
 xdotool mousemove 0 0
 

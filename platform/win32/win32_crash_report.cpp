@@ -2,13 +2,12 @@
 
 #include <windows.h>
 #include <commctrl.h>
-#include <shellapi.h>
-#include <shlobj.h>
 
 #include <cstring>
 #include <vector>
 
 #include "platform/win32/crash_guard.h"
+#include "platform/win32/shell_functions.h"
 #include "platform/win32/text.h"
 
 namespace tamsendor::win32 {
@@ -16,12 +15,8 @@ namespace tamsendor::win32 {
 namespace {
 
 std::wstring ReportsRoot() {
-  PWSTR local = nullptr;
-  std::wstring root;
-  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &local)))
-    root = std::wstring(local) + L"\\Korvalin Tamsendor\\Crash reports\\";
-  CoTaskMemFree(local);
-  return root;
+  const std::wstring local = KnownFolderPath(FOLDERID_LocalAppData);
+  return local.empty() ? local : local + L"\\Korvalin Tamsendor\\Crash reports\\";
 }
 
 bool MakeFolders(const std::wstring& path) {
@@ -85,13 +80,13 @@ HRESULT CALLBACK DialogEvent(HWND dialog, UINT event, WPARAM wParam, LPARAM,
   const auto& data = *reinterpret_cast<const DialogData*>(reference);
   switch (static_cast<int>(wParam)) {
     case kOpenFolder:
-      ShellExecuteW(dialog, L"open", data.folder.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+      ShellOpen(dialog, data.folder);
       return S_FALSE;  // the dialog stays
     case kCopyReport:
       CopyToClipboard(dialog, data.report);
       return S_FALSE;
     case kSendByMail:
-      ShellExecuteW(dialog, L"open", data.mailLink.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+      ShellOpen(dialog, data.mailLink);
       return S_FALSE;
     default:
       return S_OK;

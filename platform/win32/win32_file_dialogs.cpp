@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/win32/com.h"
+#include "platform/win32/shell_functions.h"
 #include "platform/win32/system_library.h"
 #include "platform/win32/text.h"
 
@@ -59,8 +60,7 @@ std::optional<std::string> ShowOpenDialog(HWND owner, const std::string& title,
     const DWORD attributes = GetFileAttributesW(Widen(startFolder).c_str());
     ComRef<IShellItem> start;
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
-        SUCCEEDED(SHCreateItemFromParsingName(Widen(startFolder).c_str(), nullptr, IID_IShellItem,
-                                              reinterpret_cast<void**>(start.Out()))))
+        SUCCEEDED(ShellItemFromPath(Widen(startFolder), start.Out())))
       dialog->SetFolder(start.operator->());
   }
   if (FAILED(dialog->Show(owner)))  // cancelled, or closed without a choice
@@ -76,16 +76,6 @@ std::optional<std::string> ShowOpenDialog(HWND owner, const std::string& title,
   return result;
 }
 
-// The user's Documents folder; empty when the system cannot say.
-std::wstring DocumentsFolder() {
-  PWSTR path = nullptr;
-  std::wstring folder;
-  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, KF_FLAG_DEFAULT, nullptr, &path)))
-    folder = path;
-  CoTaskMemFree(path);  // the call allocates even when it fails
-  return folder;
-}
-
 }  // namespace
 
 std::optional<std::string> Win32FileDialogs::SaveFile(const std::string& title,
@@ -98,7 +88,7 @@ std::optional<std::string> Win32FileDialogs::SaveFile(const std::string& title,
   const std::wstring suggested = Widen(suggestedName);
   const std::size_t dot = suggested.rfind(L'.');
   const std::wstring extension = dot == std::wstring::npos ? L"" : suggested.substr(dot + 1);
-  const std::wstring documents = DocumentsFolder();
+  const std::wstring documents = KnownFolderPath(FOLDERID_Documents);
   const std::wstring caption = Widen(title);
 
   // Room for a long path; the suggested name fills the name field.

@@ -4,6 +4,7 @@
 #include <shellapi.h>
 
 #include "platform/local_time.h"
+#include "platform/win32/shell_functions.h"
 #include "platform/win32/text.h"
 
 namespace tamsendor::win32 {
@@ -126,8 +127,7 @@ std::string Win32LocaleClock::DecimalSeparator() const {
 platform::FileResult Win32DocumentOpener::Open(const std::string& path) {
   // Values up to 32 are errors; the shell has usually left the reason as the last error too.
   SetLastError(ERROR_SUCCESS);
-  const auto result = reinterpret_cast<INT_PTR>(
-      ShellExecuteW(owner_, L"open", Widen(path).c_str(), L"", L"", SW_SHOW));
+  const INT_PTR result = ShellOpen(owner_, Widen(path));
   if (result > 32)
     return platform::FileResult::Success();
   DWORD error = GetLastError();

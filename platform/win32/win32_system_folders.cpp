@@ -1,11 +1,10 @@
 #include "platform/win32/win32_system_folders.h"
 
 #include <windows.h>
-#include <knownfolders.h>
-#include <shlobj.h>
 
 #include <string>
 
+#include "platform/win32/shell_functions.h"
 #include "platform/win32/text.h"
 
 namespace tamsendor::win32 {
@@ -45,12 +44,8 @@ std::string Win32SystemFolders::TemporaryFolder() const {
 }
 
 std::string Win32SystemFolders::DocumentsFolder() const {
-  PWSTR path = nullptr;
-  std::string folder;
   // Where the user keeps documents now, also when it was moved or redirected.
-  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, KF_FLAG_DEFAULT, nullptr, &path)))
-    folder = Narrow(path);
-  CoTaskMemFree(path);
+  std::string folder = Narrow(KnownFolderPath(FOLDERID_Documents));
   if (!folder.empty() && folder.back() != '\\')
     folder += '\\';
   return folder;

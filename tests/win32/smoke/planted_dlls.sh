@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # DLLs named like the system's that the program uses beside the first window (WinHTTP for the
-# news, the minidump writer, the common dialogs, OLE automation) lie in the program's folder, as
+# news, the minidump writer, the common dialogs, OLE automation, the shell for the crash reports'
+# folder) lie in the program's folder, as
 # anyone who can write there could plant them. The program (its test build, made to crash, so
 # that it writes a minidump) starts, fetches the news, crashes and reports it, and loads none of
 # them: it takes those from System32 only.
@@ -17,7 +18,7 @@ install_test_machine "$bin" "1280=1" "RunNumber=1" "Demo=1"
 # user32 imports version.dll (Windows' does not), and the common controls import uxtheme.dll
 # (on Windows too), so a planted one would be loaded at the process's start whatever the program
 # does. What keeps those out is the install folder that only administrators may write to.
-names=(winhttp.dll dbghelp.dll comdlg32.dll oleaut32.dll)
+names=(winhttp.dll dbghelp.dll comdlg32.dll oleaut32.dll shell32.dll)
 for name in "${names[@]}"; do
   cp "$planted" "$program/$name" || fail "cannot plant $name"
 done
