@@ -15,7 +15,7 @@ ProgramAssembly::ProgramAssembly(ui::Application& application, MainWindowModels&
       c_(window),
       controls_(window.Controls()),
       lifecycle_(application, c_.MainWindow, cleanUp_),
-      pages_(c_.PageControl),
+      pages_(c_.PageControl, c_.RzGroup1),
       runners_(services.launcher),
       directx_(
           {services.registry, services.files, services.folders, services.directx, services.timers},

@@ -16,6 +16,12 @@ void BarGroup::HandleItemClick(std::size_t index) {
     items_[index].OnClick();
 }
 
+void BarGroup::SetMarkedItem(std::optional<std::size_t> index) {
+  if (index && *index >= items_.size())
+    index.reset();
+  Set(marked_, index, Property::ItemIndex);
+}
+
 void GroupBar::AddGroup(BarGroup& group) {
   groups_.push_back(&group);
   Changed(Property::Items);

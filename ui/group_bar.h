@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,14 @@ class BarGroup : public Control {
 
   void HandleItemClick(std::size_t index);
 
+  // The item of what is open now (a page of the window), marked whenever the group shows its
+  // items: the focus shows where the keyboard is, this mark what is open. None by default.
+  std::optional<std::size_t> MarkedItem() const { return marked_; }
+  void SetMarkedItem(std::optional<std::size_t> index);
+
  private:
   std::vector<Item> items_;
+  std::optional<std::size_t> marked_;
 };
 
 // A vertical bar of groups, of which at most one is open; all start closed. Clicking a closed

@@ -2,16 +2,12 @@
 
 #include <windows.h>
 
+#include "platform/win32/controls/painting.h"
 #include "platform/win32/controls/peer_context.h"
 #include "platform/win32/window_hook.h"
 #include "ui/control.h"
 
 namespace tamsendor::win32 {
-
-// The mark of a ticked check box or chosen radio button, and the frame of a hot-tracked item
-// under the pointer.
-inline constexpr ui::Color kHighlightColor{33, 161, 33};
-inline constexpr ui::Color kHotTrackColor{255, 199, 60};
 
 // A system check box or radio button drawn in the design's colours: its box framed in the frame
 // colour, its mark in the highlight colour, the frame in the hot-track colour while the pointer is

@@ -88,7 +88,8 @@ void CheckListPeer::DrawRow(const DRAWITEMSTRUCT& row) {
   if (row.itemID < list_.ItemCount()) {
     const bool enabled = list_.Enabled() && list_.ItemEnabled(row.itemID);
     const int top = (area.top + area.bottom - kCheckBoxSize) / 2;
-    RECT box{area.left + kBoxMargin, top, area.left + kBoxMargin + kCheckBoxSize, top + kCheckBoxSize};
+    RECT box{area.left + kBoxMargin, top, area.left + kBoxMargin + kCheckBoxSize,
+             top + kCheckBoxSize};
     DrawFrameControl(dc, &box, DFC_BUTTON,
                      DFCS_BUTTONCHECK | DFCS_FLAT |
                          (list_.ItemChecked(row.itemID) ? DFCS_CHECKED : 0) |

@@ -51,10 +51,23 @@ void ComboBoxPeer::ReflectOwn(ui::Property changed) {
     case ui::Property::Text:
       if (Narrow(WindowText(Handle())) != box_.Text())
         SetWindowTextW(Handle(), Widen(box_.Text()).c_str());
+      HideSelectionUnlessFocused();
       break;
     default:
       break;
   }
+}
+
+void ComboBoxPeer::HideSelectionUnlessFocused() {
+  // The box selects the text it puts into its field, and the field showed that selection also
+  // without the focus: two boxes looked focused beside the one that was.
+  if (!box_.TakesTypedText())
+    return;
+  COMBOBOXINFO parts{};
+  parts.cbSize = sizeof(parts);
+  if (!GetComboBoxInfo(Handle(), &parts) || GetFocus() == parts.hwndItem)
+    return;
+  SendMessageW(Handle(), CB_SETEDITSEL, 0, MAKELPARAM(0xFFFF, 0));  // a start of -1: none
 }
 
 // The text field and the list ask the combo box itself for their colours.
@@ -80,6 +93,9 @@ bool ComboBoxPeer::HandleFromParent(UINT message, WPARAM wParam, LPARAM, LRESULT
     case CBN_SELCHANGE:
       box_.HandleSelect(static_cast<int>(SendMessageW(Handle(), CB_GETCURSEL, 0, 0)));
       return true;
+    case CBN_KILLFOCUS:
+      HideSelectionUnlessFocused();
+      return false;
     case CBN_EDITCHANGE:
       typing_ = true;
       box_.HandleTyped(Narrow(WindowText(Handle())));

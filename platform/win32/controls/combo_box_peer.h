@@ -17,6 +17,8 @@ class ComboBoxPeer : public NativePeer {
   bool ShowsCaption() const override { return false; }
 
  private:
+  void HideSelectionUnlessFocused();
+
   ui::ComboBox& box_;
   bool typing_ = false;
 };

@@ -10,7 +10,9 @@ namespace tamsendor::win32 {
 
 namespace {
 constexpr ui::Color kCaptionBand{24, 24, 28};
-constexpr ui::Color kHotItem{255, 199, 60};
+// The open page's mark: a bar beside its item.
+constexpr int kMarkLeft = 8;
+constexpr int kMarkWidth = 3;
 }  // namespace
 
 GroupBarPeer::GroupBarPeer(ui::GroupBar& model, PeerContext& context, HWND parent)
@@ -161,8 +163,16 @@ void GroupBarPeer::Paint(HDC dc, const RECT& client) {
     for (std::size_t i = 0; i < group.ItemCount(); ++i) {
       RECT item{client.left + 16, top, client.right - 4, top + kItemHeight};
       const bool lit = hot && hot->group == static_cast<int>(g) && hot->item == i;
+      const bool marked = group.MarkedItem() == i;
+      if (marked) {
+        RECT mark{client.left + kMarkLeft, top + 4, client.left + kMarkLeft + kMarkWidth,
+                  top + kItemHeight - 4};
+        FillRect(dc, &mark, Context().Brush(kHighlightColor));
+      }
       DrawCaption(dc, item, group.ItemAt(i).caption, font,
-                  lit ? kHotItem : bar_.FontColor().value_or(ui::kSilver),
+                  lit      ? kHotTrackColor
+                  : marked ? ui::kWhite
+                           : bar_.FontColor().value_or(ui::kSilver),
                   DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_END_ELLIPSIS);
       top += kItemHeight;
     }
@@ -170,11 +180,9 @@ void GroupBarPeer::Paint(HDC dc, const RECT& client) {
   const auto rows = ShownRows();
   if (GetFocus() == Handle() && !rows.empty()) {
     const auto& [row, rowTop] = rows[std::min(focusRow_, rows.size() - 1)];
-    RECT focus{client.left + 2, rowTop, client.right - 2,
-               rowTop + (row.item ? kItemHeight : kCaptionHeight - 2)};
-    SetTextColor(dc, RGB(255, 255, 255));
-    SetBkColor(dc, RGB(0, 0, 0));
-    DrawFocusRect(dc, &focus);
+    const RECT focus{client.left + 2, rowTop, client.right - 2,
+                     rowTop + (row.item ? kItemHeight : kCaptionHeight - 2)};
+    DrawFocusMark(dc, focus, 1);
   }
 }
 

@@ -20,6 +20,15 @@ void DrawCaption(HDC dc, const RECT& area, const std::string& caption, HFONT fon
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, format | DT_HIDEPREFIX);
 }
 
+void DrawFocusMark(HDC dc, const RECT& area, int width) {
+  const GdiObject<HBRUSH> white(CreateSolidBrush(ToColorRef(ui::kWhite)));
+  RECT ring = area;
+  for (int i = 0; i < width; ++i) {
+    FrameRect(dc, &ring, white.get());
+    InflateRect(&ring, -1, -1);
+  }
+}
+
 void DrawGroupFrame(HDC dc, const RECT& area, const std::string& caption, HFONT font,
                     ui::Color frameColor, ui::Color textColor) {
   const SelectedObject selectedFont(dc, font);

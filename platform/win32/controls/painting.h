@@ -11,6 +11,11 @@ namespace tamsendor::win32 {
 // The frame of framed groups and of check and radio groups.
 inline constexpr ui::Color kFrameColor{28, 81, 128};
 
+// The mark of a ticked check box or chosen radio button, and of the open page in the group bar;
+// the frame of a hot-tracked item under the pointer.
+inline constexpr ui::Color kHighlightColor{33, 161, 33};
+inline constexpr ui::Color kHotTrackColor{255, 199, 60};
+
 // The side of a check box, in the list's rows as in the check items: the classic box's size.
 inline constexpr int kCheckBoxSize = 13;
 
@@ -25,6 +30,11 @@ inline int FontHeightOfPoints(int points) {
 // Draws a caption the way the controls show it: "&&" appears as "&".
 void DrawCaption(HDC dc, const RECT& area, const std::string& caption, HFONT font, ui::Color color,
                  UINT format);
+
+// The mark of the control that has the keyboard's focus, on the dark surfaces of the windows: a
+// solid white ring `width` pixels wide just inside `area`. The system's dotted ring vanished on
+// RUN's orange rim.
+void DrawFocusMark(HDC dc, const RECT& area, int width);
 
 // The frame of a framed group with its caption set into the top edge.
 void DrawGroupFrame(HDC dc, const RECT& area, const std::string& caption, HFONT font,

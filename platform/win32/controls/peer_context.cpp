@@ -63,8 +63,8 @@ HWND PeerContext::Tooltip() {
     return tooltip_;
   tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                              WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                             CW_USEDEFAULT, CW_USEDEFAULT, form_, nullptr, GetModuleHandleW(nullptr),
-                             nullptr);
+                             CW_USEDEFAULT, CW_USEDEFAULT, form_, nullptr,
+                             GetModuleHandleW(nullptr), nullptr);
   if (tooltip_ == nullptr)
     return nullptr;
   for (auto at = hints_.begin(); at != hints_.end();) {

@@ -74,13 +74,8 @@ void PictureButtonPeer::Paint(HDC dc, const RECT& client) {
   Context().Pictures().Paint(button_.Picture(), dc, client, state);
   DrawCaption(dc, client, button_.Caption(), Context().Font(button_.FontSize()),
               button_.FontColor().value_or(ui::kWhite), DT_SINGLELINE | DT_CENTER | DT_VCENTER);
-  if (GetFocus() == Handle()) {
-    RECT focus = client;
-    InflateRect(&focus, -1, -1);
-    SetTextColor(dc, RGB(255, 255, 255));
-    SetBkColor(dc, RGB(0, 0, 0));
-    DrawFocusRect(dc, &focus);
-  }
+  if (GetFocus() == Handle())
+    DrawFocusMark(dc, client, 2);
 }
 
 }  // namespace tamsendor::win32

@@ -23,11 +23,14 @@ TEST(MainPagesTest, TheGroupBarShowsThePagesAndAboutHidesThem) {
   EXPECT_EQ(bar.OpenGroupIndex(), -1) << "both groups start closed";
   EXPECT_TRUE(s.Control<ui::Image>("Image2").Visible());
 
+  auto& benchmark = s.Control<ui::BarGroup>("RzGroup1");
+  EXPECT_FALSE(benchmark.MarkedItem()) << "no page is open";
   bar.HandleCaptionClick(0);
   for (int page = 0; page < 4; ++page) {
     bar.HandleItemClick(0, static_cast<std::size_t>(page));
     EXPECT_TRUE(pages.Visible());
     EXPECT_EQ(pages.ActivePageIndex(), page);
+    EXPECT_EQ(benchmark.MarkedItem(), static_cast<std::size_t>(page)) << "the open page is marked";
   }
   auto& heapsize = s.Control<ui::ComboBox>("HeapsizeBox");
   heapsize.SetItemIndex(2);
@@ -37,6 +40,7 @@ TEST(MainPagesTest, TheGroupBarShowsThePagesAndAboutHidesThem) {
   EXPECT_EQ(bar.OpenGroupIndex(), 1);
   bar.HandleItemClick(1, 2);
   EXPECT_FALSE(pages.Visible());
+  EXPECT_FALSE(benchmark.MarkedItem()) << "no page is open after About...";
 
   bar.HandleCaptionClick(0);
   bar.HandleItemClick(0, 3);

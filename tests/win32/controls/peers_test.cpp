@@ -406,6 +406,33 @@ TEST_F(PeersTest, OnlyABoxThatTakesTypedTextHasATextField) {
   EXPECT_EQ(changes, 1);
 }
 
+// Only the box with the focus shows its text selected: the others looked focused too.
+TEST_F(PeersTest, ABoxThatTakesTypedTextShowsNoSelectionWithoutTheFocus) {
+  Model<ui::PageControl>("Pages").SetActivePageIndex(1);
+  COMBOBOXINFO parts{};
+  parts.cbSize = sizeof(parts);
+  ASSERT_TRUE(GetComboBoxInfo(Window("AABox"), &parts));
+  const auto selection = [&] {
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(parts.hwndItem, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    return end - start;
+  };
+  SetFocus(Window("AFBox"));
+  Model<ui::ComboBox>("AABox").SetItemIndex(1);
+  Pump();
+  EXPECT_EQ(selection(), 0u) << "chosen without the focus";
+
+  SetFocus(parts.hwndItem);
+  SendMessageW(parts.hwndItem, EM_SETSEL, 0, -1);
+  Pump();
+  EXPECT_GT(selection(), 0u);
+  SetFocus(Window("AFBox"));
+  Pump();
+  EXPECT_EQ(selection(), 0u) << "after the focus left";
+}
+
 // Colours that an item paints, counted over its whole window.
 std::map<COLORREF, int> PaintedColors(HWND item) {
   RECT client;
@@ -473,6 +500,35 @@ TEST_F(PeersTest, CheckItemsShowTheDesignColoursAndDisabledOnesAreGreyed) {
 
 // Choices stored when the pointer leaves their control are stored at once when made with the
 // keyboard, which leaves no control.
+// The open page stays marked in the group bar, with or without the focus; the focus shows as a
+// solid white ring there and on picture buttons, RUN's among them.
+TEST_F(PeersTest, TheGroupBarMarksTheOpenPageAndFocusShowsAsAWhiteRing) {
+  const COLORREF mark = RGB(33, 161, 33), white = RGB(255, 255, 255);
+  auto& bar = Model<ui::GroupBar>("Bar");
+  bar.SetOpenGroupIndex(0);
+  Pump();
+  HWND barWindow = Window("Bar");
+  EXPECT_EQ(PaintedColors(barWindow)[mark], 0) << "no page open";
+  bar.Groups()[0]->SetMarkedItem(1);
+  Pump();
+  EXPECT_GT(PaintedColors(barWindow)[mark], 20) << "the open page's mark";
+
+  const int whiteUnfocused = PaintedColors(barWindow)[white];
+  SetFocus(barWindow);
+  Pump();
+  EXPECT_GT(PaintedColors(barWindow)[white], whiteUnfocused + 200) << "a ring around a row";
+  EXPECT_GT(PaintedColors(barWindow)[mark], 20) << "the mark stays with the focus";
+
+  HWND run = Window("Run");
+  RECT client;
+  GetClientRect(run, &client);
+  const int whiteRun = PaintedColors(run)[white];
+  SetFocus(run);
+  Pump();
+  EXPECT_GE(PaintedColors(run)[white], whiteRun + 3 * (client.right + client.bottom))
+      << "a ring two pixels wide";
+}
+
 TEST_F(PeersTest, AKeyboardToggleIsStoredLikeAPointerLeavingIt) {
   int fastZStores = 0, resStores = 0;
   Model<ui::CheckBox>("FastZ").OnMouseLeave = [&] { ++fastZStores; };
