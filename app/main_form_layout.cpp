@@ -23,26 +23,6 @@ using ui::LayoutRow;
 ui::Layout MainFormLayout() {
   return {
       LayoutRow("Image4", Kind::Image).At(0, 0, 559, 475).Picture("main background"),
-      LayoutRow("SpeedButton2", Kind::PictureButton)
-          .At(517, 7, 17, 17)
-          .Hint("Minimize")
-          .Picture("minimize"),
-      LayoutRow("SpeedButton1", Kind::PictureButton)
-          .At(533, 7, 18, 17)
-          .Hint("Exit")
-          .Picture("close"),
-      LayoutRow("RzShapeButton1", Kind::PictureButton)
-          .At(411, 6, 82, 22)
-          .Hint("Check for newer version")
-          .Picture("update"),
-      LayoutRow("RzShapeButton3", Kind::PictureButton)
-          .At(413, 35, 82, 22)
-          .Hint("Visit our site")
-          .Picture("site"),
-      LayoutRow("RzShapeButton4", Kind::PictureButton)
-          .At(414, 62, 79, 20)
-          .Hint("Open the help file")
-          .Picture("help"),
       LayoutRow("StatusInfo", Kind::Label).At(16, 458, 530, 14),
       // Scratch text for the adapter probes; never shown.
       LayoutRow("Memo1", Kind::Edit).At(264, 2, 25, 25),
@@ -56,11 +36,6 @@ ui::Layout MainFormLayout() {
       LayoutRow("RzGroup3", Kind::Group, "RzGroupBar1")
           .Caption("Other")
           .Items({"HL2 EO Tweakguide", "Homepage", "About..."}),
-      LayoutRow("BenchPanel", Kind::Panel).At(25, 392, 102, 24),
-      LayoutRow("BenchButton", Kind::PictureButton, "BenchPanel")
-          .At(0, 0, 102, 24)
-          .Hint("Run benchmark")
-          .Picture("run"),
       LayoutRow("RzSeparator1", Kind::Image).At(144, 192, 2, 265).Picture("separator"),
       LayoutRow("Image2", Kind::Image).At(185, 227, 332, 200).Picture("welcome"),
 
@@ -212,6 +187,35 @@ ui::Layout MainFormLayout() {
           .At(250, 190, 80, 23)
           .Caption("Wait")
           .Hint("Give the game 10 minutes more"),
+
+      // Tab follows the rows: the group bar, the open page, RUN, then the window's own buttons.
+      // RUN lies over the foot of the group bar, made after it as before, and the window's
+      // buttons over the background alone: made last, they look as they did.
+      LayoutRow("BenchPanel", Kind::Panel).At(25, 392, 102, 24),
+      LayoutRow("BenchButton", Kind::PictureButton, "BenchPanel")
+          .At(0, 0, 102, 24)
+          .Hint("Run benchmark")
+          .Picture("run"),
+      LayoutRow("SpeedButton2", Kind::PictureButton)
+          .At(517, 7, 17, 17)
+          .Hint("Minimize")
+          .Picture("minimize"),
+      LayoutRow("SpeedButton1", Kind::PictureButton)
+          .At(533, 7, 18, 17)
+          .Hint("Exit")
+          .Picture("close"),
+      LayoutRow("RzShapeButton1", Kind::PictureButton)
+          .At(411, 6, 82, 22)
+          .Hint("Check for newer version")
+          .Picture("update"),
+      LayoutRow("RzShapeButton3", Kind::PictureButton)
+          .At(413, 35, 82, 22)
+          .Hint("Visit our site")
+          .Picture("site"),
+      LayoutRow("RzShapeButton4", Kind::PictureButton)
+          .At(414, 62, 79, 20)
+          .Hint("Open the help file")
+          .Picture("help"),
   };
 }
 

@@ -1,8 +1,10 @@
 // Prints the text of the message box with the given title that is showing now, as UTF-8, for the
 // smoke tests that check what the program told the user; with --view, the text of the first
-// control with text in the window of that title (the news window's view). Exit code 1 when none
-// shows.
-// Usage: message_text.exe TITLE [--view]
+// control with text in the window of that title (the news window's view); with --focus, where the
+// control that has the keyboard's focus in the program's window of that title lies, as "LEFT TOP
+// WIDTH HEIGHT" in the window's client area, for the tests that work the program by its keys.
+// Exit code 1 when none shows.
+// Usage: message_text.exe TITLE [--view | --focus]
 #include <windows.h>
 
 #include <cstdio>
@@ -10,9 +12,11 @@
 
 namespace {
 
+enum class Asked { MessageBox, View, Focus };
+
 struct Search {
   const wchar_t* title;
-  bool view = false;  // the window's first control with text, not a message box's text
+  Asked asked = Asked::MessageBox;
   std::wstring text;
   bool found = false;
 };
@@ -47,9 +51,25 @@ BOOL CALLBACK Visit(HWND window, LPARAM parameter) {
   GetWindowTextW(window, title, 256);
   if (!IsWindowVisible(window) || std::wstring(title) != search.title)
     return TRUE;
-  if (search.view) {
+  if (search.asked == Asked::View) {
     EnumChildWindows(window, VisitControl, parameter);
     return search.found ? FALSE : TRUE;
+  }
+  if (search.asked == Asked::Focus) {
+    if (std::wstring(className) != L"TamsendorForm")
+      return TRUE;
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof(thread);
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) ||
+        thread.hwndFocus == nullptr || GetAncestor(thread.hwndFocus, GA_ROOT) != window)
+      return TRUE;
+    RECT at;
+    GetWindowRect(thread.hwndFocus, &at);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&at), 2);
+    search.text = std::to_wstring(at.left) + L" " + std::to_wstring(at.top) + L" " +
+                  std::to_wstring(at.right - at.left) + L" " + std::to_wstring(at.bottom - at.top);
+    search.found = true;
+    return FALSE;
   }
   if (std::wstring(className) != L"#32770")
     return TRUE;
@@ -65,10 +85,14 @@ BOOL CALLBACK Visit(HWND window, LPARAM parameter) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  const bool view = argc == 3 && std::wstring(argv[2]) == L"--view";
-  if (argc != 2 && !view)
+  Asked asked = Asked::MessageBox;
+  if (argc == 3 && std::wstring(argv[2]) == L"--view")
+    asked = Asked::View;
+  else if (argc == 3 && std::wstring(argv[2]) == L"--focus")
+    asked = Asked::Focus;
+  else if (argc != 2)
     return 2;
-  Search search{argv[1], view, {}, false};
+  Search search{argv[1], asked, {}, false};
   EnumWindows(Visit, reinterpret_cast<LPARAM>(&search));
   if (!search.found)
     return 1;
