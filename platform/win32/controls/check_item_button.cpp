@@ -15,14 +15,6 @@ namespace {
 
 constexpr int kTextGap = 4;
 
-// Halfway between the two colours: greyed on any background.
-ui::Color Blend(ui::Color a, ui::Color b) {
-  auto mid = [](std::uint8_t x, std::uint8_t y) {
-    return static_cast<std::uint8_t>((static_cast<int>(x) + static_cast<int>(y)) / 2);
-  };
-  return {mid(a.red, b.red), mid(a.green, b.green), mid(a.blue, b.blue)};
-}
-
 // Messages after which the system's button has drawn itself its own way, outside WM_PAINT.
 bool RedrawsItself(UINT message) {
   switch (message) {

@@ -20,6 +20,13 @@ void DrawCaption(HDC dc, const RECT& area, const std::string& caption, HFONT fon
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, format | DT_HIDEPREFIX);
 }
 
+ui::Color Blend(ui::Color a, ui::Color b) {
+  auto mid = [](std::uint8_t x, std::uint8_t y) {
+    return static_cast<std::uint8_t>((static_cast<int>(x) + static_cast<int>(y)) / 2);
+  };
+  return {mid(a.red, b.red), mid(a.green, b.green), mid(a.blue, b.blue)};
+}
+
 void DrawFocusMark(HDC dc, const RECT& area, int width) {
   const GdiObject<HBRUSH> white(CreateSolidBrush(ToColorRef(ui::kWhite)));
   RECT ring = area;

@@ -16,6 +16,14 @@ inline constexpr ui::Color kFrameColor{28, 81, 128};
 inline constexpr ui::Color kHighlightColor{33, 161, 33};
 inline constexpr ui::Color kHotTrackColor{255, 199, 60};
 
+// A push button's face, pressed and not, and its caption, where its model sets no colours.
+inline constexpr ui::Color kButtonFace{40, 42, 50};
+inline constexpr ui::Color kPressedButtonFace{16, 17, 21};
+inline constexpr ui::Color kButtonText{222, 222, 228};
+
+// Halfway between the two colours: greyed on any background.
+ui::Color Blend(ui::Color a, ui::Color b);
+
 // The side of a check box, in the list's rows as in the check items: the classic box's size.
 inline constexpr int kCheckBoxSize = 13;
 

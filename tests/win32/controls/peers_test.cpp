@@ -529,6 +529,37 @@ TEST_F(PeersTest, TheGroupBarMarksTheOpenPageAndFocusShowsAsAWhiteRing) {
       << "a ring two pixels wide";
 }
 
+// Push buttons are drawn dark, as the rest of the windows: no white system button on them.
+TEST_F(PeersTest, PushButtonsAreDarkWithTheirStatesInTheDesignColours) {
+  const COLORREF face = RGB(40, 42, 50), frame = RGB(28, 81, 128), hot = RGB(255, 199, 60);
+  const COLORREF white = RGB(255, 255, 255), systemFace = GetSysColor(COLOR_BTNFACE);
+  HWND open = Window("Open");
+  RECT client;
+  GetClientRect(open, &client);
+  const int perimeter = 2 * (client.right + client.bottom) - 4;
+  auto plain = PaintedColors(open);
+  EXPECT_GT(plain[face], client.right * client.bottom / 2) << "a dark face";
+  EXPECT_EQ(plain[systemFace], 0) << "nothing of the system's face";
+  EXPECT_GE(plain[frame], perimeter) << "framed in the frame colour";
+
+  SendMessageW(open, WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
+  EXPECT_GE(PaintedColors(open)[hot], perimeter) << "the hot-track frame under the pointer";
+  SendMessageW(open, WM_MOUSELEAVE, 0, 0);
+  EXPECT_EQ(PaintedColors(open)[hot], 0);
+
+  const int whiteUnfocused = PaintedColors(open)[white];
+  SetFocus(open);
+  SendMessageW(open, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+  Pump();
+  EXPECT_GT(PaintedColors(open)[white], whiteUnfocused + perimeter / 2) << "the focus ring";
+
+  Model<ui::Button>("Open").SetEnabled(false);
+  Pump();
+  auto disabled = PaintedColors(open);
+  EXPECT_EQ(disabled[frame], 0) << "a disabled button's frame is greyed";
+  EXPECT_EQ(disabled[white], 0);
+}
+
 TEST_F(PeersTest, AKeyboardToggleIsStoredLikeAPointerLeavingIt) {
   int fastZStores = 0, resStores = 0;
   Model<ui::CheckBox>("FastZ").OnMouseLeave = [&] { ++fastZStores; };
