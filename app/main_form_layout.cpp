@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/start_up_colors.h"
 #include "core/choice_tables.h"
 #include "core/resolution_table.h"
 #include "gameconfig/autoexec_text.h"
@@ -251,6 +252,11 @@ void ApplyPageLook(ui::ControlSet& controls) {
       case ui::Kind::RadioGroup:
         controls.At(i).SetBackgroundColor(kPageColor);
         controls.At(i).SetFontColor(kPageText);
+        break;
+      case ui::Kind::ComboBox:
+        // Every box light grey as the fields, the lists alone as those that take typed text
+        // (the start-up colours those), not the system's grey button face.
+        controls.At(i).SetBackgroundColor(kFieldColor);
         break;
       default:
         break;

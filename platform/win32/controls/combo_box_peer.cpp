@@ -1,5 +1,7 @@
 #include "platform/win32/controls/combo_box_peer.h"
 
+#include "platform/win32/controls/painting.h"
+#include "platform/win32/device_context_scopes.h"
 #include "platform/win32/text.h"
 
 namespace tamsendor::win32 {
@@ -70,13 +72,104 @@ void ComboBoxPeer::HideSelectionUnlessFocused() {
   SendMessageW(Handle(), CB_SETEDITSEL, 0, MAKELPARAM(0xFFFF, 0));  // a start of -1: none
 }
 
-// The text field and the list ask the combo box itself for their colours.
 bool ComboBoxPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
-  if (message != WM_CTLCOLOREDIT && message != WM_CTLCOLORLISTBOX)
-    return false;
-  result = reinterpret_cast<LRESULT>(ColorText(reinterpret_cast<HDC>(wParam), Handle(),
-                                               box_.BackgroundColor().value_or(ui::kWhite)));
-  return true;
+  result = 0;
+  switch (message) {
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+      // The text field and the list ask the combo box itself for their colours.
+      result = reinterpret_cast<LRESULT>(ColorText(reinterpret_cast<HDC>(wParam), Handle(),
+                                                   box_.BackgroundColor().value_or(ui::kWhite)));
+      return true;
+    case WM_PAINT:
+      if (!box_.BackgroundColor())
+        return false;  // the system's look
+      {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(Handle(), &paint);
+        PaintClosed(dc);
+        EndPaint(Handle(), &paint);
+      }
+      return true;
+    case WM_PRINTCLIENT:
+      if (!box_.BackgroundColor())
+        return false;
+      PaintClosed(reinterpret_cast<HDC>(wParam));
+      return true;
+    case WM_MOUSEMOVE:
+      hot_ = true;
+      [[fallthrough]];
+    case WM_MOUSELEAVE:
+      if (message == WM_MOUSELEAVE)
+        hot_ = false;
+      [[fallthrough]];
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_ENABLE:
+    case WM_SETTEXT:
+    case WM_KEYDOWN:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED:
+    case CB_SETCURSEL:
+    case CB_SHOWDROPDOWN:
+      // The system's box draws itself at once after these, outside WM_PAINT and in its own
+      // look; ours follows when the queue is empty.
+      if (box_.BackgroundColor())
+        InvalidateRect(Handle(), nullptr, FALSE);
+      return false;
+    default:
+      return false;
+  }
+}
+
+void ComboBoxPeer::PaintClosed(HDC dc) {
+  RECT client;
+  GetClientRect(Handle(), &client);
+  COMBOBOXINFO parts{};
+  parts.cbSize = sizeof(parts);
+  if (!GetComboBoxInfo(Handle(), &parts))
+    return;
+  const ui::Color face = box_.BackgroundColor().value_or(ui::kWhite);
+  const bool enabled = IsWindowEnabled(Handle()) != FALSE;
+  const ui::Color text = enabled ? box_.FontColor().value_or(ui::kBlack)
+                                 : Blend(box_.FontColor().value_or(ui::kBlack), face);
+  const SavedDcState saved(dc);
+  // The text field of a box that takes typed text paints itself.
+  const bool field = parts.hwndItem != nullptr && parts.hwndItem != Handle();
+  if (field)
+    ExcludeClipRect(dc, parts.rcItem.left, parts.rcItem.top, parts.rcItem.right,
+                    parts.rcItem.bottom);
+  FillRect(dc, &client, Context().Brush(face));
+  const ui::Color frame = !enabled ? Blend(kFrameColor, face) : hot_ ? kHotTrackColor : kFrameColor;
+  FrameRect(dc, &client, Context().Brush(frame));
+
+  // The button's mark: a small triangle pointing down.
+  const RECT& button = parts.rcButton;
+  const int middleX = (button.left + button.right) / 2;
+  const int middleY = (button.top + button.bottom) / 2;
+  const POINT arrow[] = {
+      {middleX - 4, middleY - 2}, {middleX + 4, middleY - 2}, {middleX, middleY + 2}};
+  const SelectedObject pen(dc, GetStockObject(NULL_PEN));
+  const SelectedObject brush(dc, Context().Brush(text));
+  Polygon(dc, arrow, 3);
+
+  if (field)
+    return;
+  // The chosen item, in the selection's colours while the box has the focus, as a system box
+  // shows it: the one box that has it.
+  const RECT& chosen = parts.rcItem;
+  const bool focused = GetFocus() == Handle() && (parts.stateButton & STATE_SYSTEM_PRESSED) == 0;
+  if (focused)
+    FillRect(dc, &chosen, GetSysColorBrush(COLOR_HIGHLIGHT));
+  const auto font = reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0));
+  const SelectedObject selectedFont(dc, font);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, focused ? GetSysColor(COLOR_HIGHLIGHTTEXT) : ToColorRef(text));
+  RECT label{chosen.left + 2, chosen.top, chosen.right, chosen.bottom};
+  const std::wstring shown = Widen(box_.Text());
+  DrawTextW(dc, shown.c_str(), static_cast<int>(shown.size()), &label,
+            DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 
 bool ComboBoxPeer::HandleFromParent(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {

@@ -13,14 +13,22 @@ class ComboBoxPeer : public NativePeer {
  protected:
   void ReflectOwn(ui::Property changed) override;
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+  // A box painted in the design's style lights its frame under the pointer.
+  bool WantsPointerLeave() const override {
+    return NativePeer::WantsPointerLeave() || box_.BackgroundColor().has_value();
+  }
   bool HandleFromParent(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   bool ShowsCaption() const override { return false; }
 
  private:
   void HideSelectionUnlessFocused();
+  // The closed box in the design's style (a flat field, framed), when its model sets a
+  // background.
+  void PaintClosed(HDC dc);
 
   ui::ComboBox& box_;
   bool typing_ = false;
+  bool hot_ = false;
 };
 
 }  // namespace tamsendor::win32

@@ -560,6 +560,35 @@ TEST_F(PeersTest, PushButtonsAreDarkWithTheirStatesInTheDesignColours) {
   EXPECT_EQ(disabled[white], 0);
 }
 
+// A box with a background of its model's is drawn flat in it, framed in the frame colour, list
+// and typed-into boxes alike; only the focused one shows its item selected.
+TEST_F(PeersTest, BoxesWithABackgroundAreFlatAndFramedAndOnlyTheFocusedOneIsSelected) {
+  const ui::Color field{234, 234, 234};
+  const COLORREF fieldRef = RGB(234, 234, 234), frame = RGB(28, 81, 128);
+  const COLORREF systemFace = GetSysColor(COLOR_BTNFACE), selected = GetSysColor(COLOR_HIGHLIGHT);
+  Model<ui::PageControl>("Pages").SetActivePageIndex(1);
+  for (const char* name : {"AFBox", "AABox"}) {
+    Model<ui::ComboBox>(name).SetBackgroundColor(field);
+    Model<ui::ComboBox>(name).SetItemIndex(1);
+  }
+  SetFocus(Window("NoteEdit"));
+  Pump();
+  for (const char* name : {"AFBox", "AABox"}) {
+    RECT client;
+    GetClientRect(Window(name), &client);
+    auto colors = PaintedColors(Window(name));
+    EXPECT_GE(colors[frame], 2 * (client.right + client.bottom) - 4) << name << ": framed";
+    EXPECT_GT(colors[fieldRef], 20) << name << ": in its model's background";
+    if (systemFace != fieldRef) {
+      EXPECT_EQ(colors[systemFace], 0) << name << ": nothing of the system's button face";
+    }
+    EXPECT_EQ(colors[selected], 0) << name << ": shows no selection without the focus";
+  }
+  SetFocus(Window("AFBox"));
+  Pump();
+  EXPECT_GT(PaintedColors(Window("AFBox"))[selected], 20) << "the focused box shows its item";
+}
+
 TEST_F(PeersTest, AKeyboardToggleIsStoredLikeAPointerLeavingIt) {
   int fastZStores = 0, resStores = 0;
   Model<ui::CheckBox>("FastZ").OnMouseLeave = [&] { ++fastZStores; };
