@@ -17,13 +17,14 @@ void CheckGroupPeer::ReflectOwn(ui::Property changed) {
       changed == ui::Property::Enabled) {
     for (std::size_t i = 0; i < group_.ItemCount(); ++i)
       SetItemState(i, group_.ItemChecked(i), group_.ItemEnabled(i));
-    // The group's one tab stop is its first item that can take the focus: with the first item
-    // disabled (a size the display does not offer), Tab would pass the whole group, and a
-    // keyboard user could tick no size at all. With every item disabled there is none.
+    // The group's one tab stop is the item that had the focus last, or else its first item that
+    // can take the focus: with the first item disabled (a size the display does not offer), Tab
+    // would pass the whole group, and a keyboard user could tick no size at all. With every item
+    // disabled there is none.
     std::size_t stop = 0;
     while (stop < group_.ItemCount() && !(group_.ItemEnabled(stop) && group_.Enabled()))
       ++stop;
-    SetTabStopItem(stop);
+    SetTabStopItem(FocusedItem().value_or(stop));
   }
 }
 

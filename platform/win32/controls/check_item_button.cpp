@@ -106,6 +106,8 @@ LRESULT CheckItemButton::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
       break;
   }
+  if (message == WM_SETFOCUS && OnFocus)
+    OnFocus();
   // The space bar toggles; a radio button that the keyboard moves to chooses itself.
   const bool key =
       (message == WM_KEYUP && wParam == VK_SPACE) ||

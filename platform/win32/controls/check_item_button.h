@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 #include "platform/win32/controls/painting.h"
 #include "platform/win32/controls/peer_context.h"
 #include "platform/win32/window_hook.h"
@@ -26,6 +28,8 @@ class CheckItemButton {
   // keyboard.
   bool ActingOnKey() const { return actingOnKey_; }
   void Repaint() const;
+  // Called when the button takes the focus.
+  std::function<void()> OnFocus;
 
  private:
   static HookTable<CheckItemButton>& Hooks();

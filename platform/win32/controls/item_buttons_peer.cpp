@@ -22,6 +22,7 @@ ItemButtonsPeer::ItemButtonsPeer(ui::Control& model, PeerContext& context, HWND 
 
 void ItemButtonsPeer::RebuildItems(const std::vector<std::string>& captions) {
   looks_.clear();
+  focused_.reset();
   for (HWND item : items_)
     DestroyWindow(item);
   items_.clear();
@@ -39,6 +40,11 @@ void ItemButtonsPeer::RebuildItems(const std::vector<std::string>& captions) {
     items_.push_back(item);
     looks_.push_back(std::make_unique<CheckItemButton>(item, Model(), Context(),
                                                        buttonStyle_ == BS_RADIOBUTTON));
+    // The group's tab stop follows the focus, so Tab comes back to the item the user left.
+    looks_.back()->OnFocus = [this, index = items_.size() - 1] {
+      focused_ = index;
+      SetTabStopItem(index);
+    };
   }
   Arrange();
 }
@@ -81,6 +87,12 @@ void ItemButtonsPeer::SetTabStopItem(std::size_t index) {
     const LONG_PTR style = GetWindowLongPtrW(items_[i], GWL_STYLE);
     SetWindowLongPtrW(items_[i], GWL_STYLE, i == index ? style | WS_TABSTOP : style & ~WS_TABSTOP);
   }
+}
+
+std::optional<std::size_t> ItemButtonsPeer::FocusedItem() const {
+  if (!focused_ || *focused_ >= items_.size() || !IsWindowEnabled(items_[*focused_]))
+    return std::nullopt;
+  return focused_;
 }
 
 void ItemButtonsPeer::ReflectOwn(ui::Property changed) {

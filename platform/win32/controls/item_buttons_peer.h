@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ class ItemButtonsPeer : public NativePeer {
   void SetItemState(std::size_t index, bool checked, bool enabled);
   // The item that Tab stops at; the arrow keys reach the others.
   void SetTabStopItem(std::size_t index);
+  // The item that had the focus last, if the group still has it enabled: Tab comes back to it.
+  std::optional<std::size_t> FocusedItem() const;
   // byKeyboard: the user toggled it with the keyboard, not the pointer.
   virtual void ItemClicked(std::size_t index, bool byKeyboard) = 0;
   virtual int ColumnCount() const = 0;
@@ -35,6 +38,7 @@ class ItemButtonsPeer : public NativePeer {
   DWORD buttonStyle_;
   std::vector<HWND> items_;
   std::vector<std::unique_ptr<CheckItemButton>> looks_;
+  std::optional<std::size_t> focused_;
 };
 
 }  // namespace tamsendor::win32

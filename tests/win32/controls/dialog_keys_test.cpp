@@ -121,13 +121,31 @@ TEST_F(DialogKeysTest, TabFollowsTheLayoutAndPassesFieldsWithoutATabStop) {
 
 TEST_F(DialogKeysTest, TabReachesAGroupOfItemsWhoseFirstIsDisabled) {
   auto& res = controls_.Get<ui::CheckGroup>("res");
-  for (const bool firstEnabled : {false, true}) {
+  // Enabled first: the item the focus left is where Tab comes back, while it can take the focus.
+  for (const bool firstEnabled : {true, false}) {
     res.SetItemEnabled(0, firstEnabled);
     SetFocus(Window("NoteEdit"));
     Press(VK_TAB);
     EXPECT_EQ(NameOf(GetFocus()), NameOf(Item(firstEnabled ? "640 x 480" : "800 x 600")))
         << (firstEnabled ? "first item enabled" : "first item disabled");
   }
+}
+
+// Back in a group by Tab or Shift+Tab, the focus lands on the item the user left, also after
+// ticking it.
+TEST_F(DialogKeysTest, TabComesBackToTheItemOfAGroupThatHadTheFocus) {
+  SetFocus(Window("NoteEdit"));
+  Press(VK_TAB);
+  ASSERT_EQ(NameOf(GetFocus()), NameOf(Item("640 x 480")));
+  Press(VK_RIGHT);
+  Press(VK_SPACE);
+  ASSERT_EQ(NameOf(GetFocus()), NameOf(Item("800 x 600")));
+  Press(VK_TAB);
+  ASSERT_NE(GetAncestor(GetFocus(), GA_PARENT), Window("res")) << "Tab left the group";
+  Shift(true);
+  Press(VK_TAB);
+  Shift(false);
+  EXPECT_EQ(NameOf(GetFocus()), NameOf(Item("800 x 600")));
 }
 
 TEST_F(DialogKeysTest, TheFocusComesBackWhereItWasWhenTheWindowIsActiveAgain) {
