@@ -15,7 +15,7 @@ ProgramAssembly::ProgramAssembly(ui::Application& application, MainWindowModels&
       c_(window),
       controls_(window.Controls()),
       lifecycle_(application, c_.MainWindow, cleanUp_),
-      pages_(c_.PageControl, c_.RzGroup1),
+      pages_(c_.PageControl, c_.RzGroup1, c_.Panel2),
       runners_(services.launcher),
       directx_(
           {services.registry, services.files, services.folders, services.directx, services.timers},
@@ -109,6 +109,7 @@ void ProgramAssembly::EndBenchmark(bench::BenchmarkEnd how) {
   // Whichever way it ended, only here: Run again, the progress gone.
   c_.BenchButton.SetEnabled(true);
   c_.Panel2.SetVisible(false);
+  pages_.FollowProgressPanel();
   sequencer_.ProgressView().BenchmarkEnded();
   core::ProgramTrail().SetActivity("idle");
   // Told last, once the game's folder is as the user left it.
@@ -190,7 +191,10 @@ void ProgramAssembly::Connect() {
   c_.Image4.OnMouseDown = [this](ui::MouseButton button, int, int) {
     lifecycle_.Image4MouseDown(button);
   };
-  c_.BenchButton.OnClick = [this] { start_.BenchButtonClick(); };
+  c_.BenchButton.OnClick = [this] {
+    start_.BenchButtonClick();
+    pages_.FollowProgressPanel();
+  };
   c_.StopButton.OnClick = [this] { stop_.StopButtonClick(); };
   c_.WaitButton.OnClick = [this] { sequencer_.ProgressView().WaitButtonClick(); };
   c_.RunNumberBox.OnChange = [this] { start_.StoreRunCount(); };

@@ -1,6 +1,7 @@
 // However a benchmark ends, the window shows the same end: Run can be pressed again, the progress
-// panel, the Stop button and the estimate are gone, the taskbar button is plain again, and the
-// program's trail says it is idle.
+// panel, the Stop button and the estimate are gone, the page that was open shows again (hidden
+// while the panel covered it), the taskbar button is plain again, and the program's trail says
+// it is idle.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,7 +10,9 @@
 #include "core/event_trail.h"
 #include "tests/native/app/installed_machine.h"
 #include "ui/button.h"
+#include "ui/group_bar.h"
 #include "ui/label.h"
+#include "ui/page_control.h"
 #include "ui/panel.h"
 
 namespace tamsendor::app {
@@ -55,12 +58,20 @@ TEST(BenchmarkEndTest, EveryWayABenchmarkEndsShowsTheSameEnd) {
     InstalledMachine m;
     w.prepare(m);
     m.Start();
+    auto& bar = m.Control<ui::GroupBar>("RzGroupBar1");
+    bar.HandleCaptionClick(0);
+    bar.HandleItemClick(0, 1);
+    auto& pages = m.Control<ui::PageControl>("PageControl");
     m.Control<ui::PictureButton>("BenchButton").HandleClick();
+    EXPECT_NE(pages.Visible(), m.Control<ui::Panel>("Panel2").Visible())
+        << w.way << ": nothing of the page shows beside the progress panel";
     w.end(m);
 
     EXPECT_EQ(m.Control<ui::Label>("StatusInfo").Caption(), w.status) << w.way;
     EXPECT_TRUE(m.Control<ui::PictureButton>("BenchButton").Enabled()) << w.way;
     EXPECT_FALSE(m.Control<ui::Panel>("Panel2").Visible()) << w.way;
+    EXPECT_TRUE(pages.Visible()) << w.way << ": the open page shows again";
+    EXPECT_EQ(pages.ActivePageIndex(), 1) << w.way;
     EXPECT_FALSE(m.Control<ui::Button>("StopButton").Visible()) << w.way;
     EXPECT_EQ(m.Control<ui::Label>("TimeLeftLabel").Caption(), "") << w.way;
     EXPECT_EQ(m.services.taskbar.state, "none") << w.way;
