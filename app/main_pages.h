@@ -15,6 +15,9 @@ class MainPages {
   void RzGroup1Items2Click() { Show(2); }
   void RzGroup1Items3Click() { Show(3); }
   void RzGroup3Items4Click() { PageControl_.SetVisible(false); }
+  bool Showing(int page) const {
+    return PageControl_.Visible() && PageControl_.ActivePageIndex() == page;
+  }
 
  private:
   void Show(int page) {

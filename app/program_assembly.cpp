@@ -225,6 +225,10 @@ void ProgramAssembly::Connect() {
   c_.RzGroup3.ItemAt(0).OnClick = [this] { links_.RzGroup3Items0Click(); };
   c_.RzGroup3.ItemAt(1).OnClick = [this] { links_.RzGroup3Items3Click(); };
   c_.RzGroup3.ItemAt(2).OnClick = [this] { pages_.RzGroup3Items4Click(); };
+  for (int page = 0; page < 4; ++page)
+    c_.RzGroup1.ItemAt(static_cast<std::size_t>(page)).ShowsNow = [this, page] {
+      return pages_.Showing(page);
+    };
   c_.RzShapeButton3.OnClick = [this] { links_.RzShapeButton3Click(); };
   c_.RzShapeButton4.OnClick = [this] { links_.RzShapeButton4Click(); };
 

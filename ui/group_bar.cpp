@@ -5,7 +5,7 @@ namespace tamsendor::ui {
 void BarGroup::SetItems(const std::vector<std::string>& captions) {
   items_.clear();
   for (const std::string& caption : captions)
-    items_.push_back(Item{caption, nullptr});
+    items_.push_back(Item{caption, nullptr, nullptr});
   Changed(Property::Items);
 }
 

@@ -15,6 +15,9 @@ class BarGroup : public Control {
   struct Item {
     std::string caption;
     std::function<void()> OnClick;
+    // Whether the item stands for what the window shows now (the page it opened), for screen
+    // readers; unset for items that only act.
+    std::function<bool()> ShowsNow;
   };
 
   using Control::Control;

@@ -12,6 +12,8 @@ class ButtonPeer : public NativePeer {
 
  protected:
   bool HandleFromParent(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+  // The system's object for a button says only "client" under Wine; ours says the same on both.
+  long AccessibleRole() const override { return ROLE_SYSTEM_PUSHBUTTON; }
 };
 
 }  // namespace tamsendor::win32

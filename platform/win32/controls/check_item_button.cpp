@@ -106,6 +106,12 @@ LRESULT CheckItemButton::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
       if (model_.HotTracked())
         Repaint();
       break;
+    case WM_GETOBJECT: {
+      LRESULT answer = 0;
+      if (accessible_.Answer(wParam, lParam, answer))
+        return answer;
+      break;
+    }
     case WM_NCDESTROY: {
       HWND gone = button_;
       button_ = nullptr;
@@ -197,6 +203,31 @@ void CheckItemButton::Paint(HDC dc) const {
     SetTextColor(dc, ToColorRef(text));
     DrawFocusRect(dc, &focus);
   }
+}
+
+// The button's own text is the item's caption as its model holds it.
+AccessibleFacts CheckItemButton::AccessibleFactsOf(long element) const {
+  (void)element;
+  AccessibleFacts facts;
+  facts.name.resize(static_cast<std::size_t>(GetWindowTextLengthW(button_)) + 1);
+  facts.name.resize(static_cast<std::size_t>(
+      GetWindowTextW(button_, facts.name.data(), static_cast<int>(facts.name.size()))));
+  facts.role = radio_ ? ROLE_SYSTEM_RADIOBUTTON : ROLE_SYSTEM_CHECKBUTTON;
+  facts.state = WindowState(button_);
+  const bool checked = SendMessageW(button_, BM_GETCHECK, 0, 0) == BST_CHECKED;
+  if (checked)
+    facts.state |= STATE_SYSTEM_CHECKED;
+  facts.defaultAction = radio_ ? L"Select" : checked ? L"Uncheck" : L"Check";
+  return facts;
+}
+
+// As a click: the button tells its parent, whose peer asks the model.
+bool CheckItemButton::AccessibleAct(long element) {
+  (void)element;
+  if (!IsWindowEnabled(button_))
+    return false;
+  SendMessageW(button_, BM_CLICK, 0, 0);
+  return true;
 }
 
 LRESULT CALLBACK CheckItemButton::Proc(HWND window, UINT message, WPARAM wParam,

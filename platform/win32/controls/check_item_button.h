@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/win32/controls/accessible_answer.h"
 #include "platform/win32/controls/peer_context.h"
 #include "platform/win32/window_hook.h"
 #include "ui/control.h"
@@ -17,8 +18,9 @@ inline constexpr ui::Color kHotTrackColor{255, 199, 60};
 // colour, its mark in the highlight colour, the frame in the hot-track colour while the pointer is
 // over it (when its control is hot-tracked), everything greyed while it is disabled. The button
 // keeps its own state and keyboard handling; only its look is ours. `model` gives the text colour,
-// background, font and hot-tracking.
-class CheckItemButton {
+// background, font and hot-tracking. It describes the button to screen readers, as the system's
+// object does on Windows and not under Wine (which says only "client").
+class CheckItemButton : public AccessibleSource {
  public:
   CheckItemButton(HWND button, const ui::Control& model, PeerContext& context, bool radio);
   ~CheckItemButton();
@@ -30,6 +32,10 @@ class CheckItemButton {
   // keyboard.
   bool ActingOnKey() const { return actingOnKey_; }
   void Repaint() const;
+
+  HWND AccessibleWindow() const override { return button_; }
+  AccessibleFacts AccessibleFactsOf(long element) const override;
+  bool AccessibleAct(long element) override;
 
  private:
   static HookTable<CheckItemButton>& Hooks();
@@ -43,6 +49,7 @@ class CheckItemButton {
   bool radio_;
   bool hot_ = false;
   bool actingOnKey_ = false;
+  AccessibleAnswer accessible_{*this};
 };
 
 }  // namespace tamsendor::win32

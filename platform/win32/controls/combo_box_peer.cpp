@@ -90,4 +90,11 @@ bool ComboBoxPeer::HandleFromParent(UINT message, WPARAM wParam, LPARAM, LRESULT
   }
 }
 
+// The choice shown (or the text typed) is the box's value.
+AccessibleFacts ComboBoxPeer::AccessibleFactsOf(long element) const {
+  AccessibleFacts facts = NativePeer::AccessibleFactsOf(element);
+  facts.value = Widen(box_.Text());
+  return facts;
+}
+
 }  // namespace tamsendor::win32

@@ -57,4 +57,13 @@ bool EditPeer::HandleFromParent(UINT message, WPARAM wParam, LPARAM, LRESULT& re
   return true;
 }
 
+// The field has no caption of its own: its text is its value.
+AccessibleFacts EditPeer::AccessibleFactsOf(long element) const {
+  AccessibleFacts facts = NativePeer::AccessibleFactsOf(element);
+  facts.value = Widen(edit_.Text());
+  if (edit_.ReadOnly())
+    facts.state |= STATE_SYSTEM_READONLY;
+  return facts;
+}
+
 }  // namespace tamsendor::win32

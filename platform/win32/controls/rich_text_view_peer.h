@@ -24,6 +24,7 @@ class RichTextViewPeer : public NativePeer {
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   void ApplyFont(HFONT font) override;
   bool ShowsCaption() const override { return false; }
+  long AccessibleRole() const override { return ROLE_SYSTEM_TEXT; }
 
  private:
   void IgnoreAddressesInText();
