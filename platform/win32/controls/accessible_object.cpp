@@ -190,7 +190,12 @@ HRESULT AccessibleObject::get_accFocus(VARIANT* focus) {
     return CO_E_OBJNOTCONNECTED;
   if (GetFocus() != source_->AccessibleWindow())
     return S_FALSE;
-  SetId(*focus, CHILDID_SELF);
+  // The element with the focus, or the control itself.
+  long focused = CHILDID_SELF;
+  for (long element = 1; element <= source_->AccessibleElementCount(); ++element)
+    if ((source_->AccessibleFactsOf(element).state & STATE_SYSTEM_FOCUSED) != 0)
+      focused = element;
+  SetId(*focus, focused);
   return S_OK;
 }
 

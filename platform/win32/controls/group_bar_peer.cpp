@@ -128,15 +128,28 @@ bool GroupBarPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
         return false;
       }
       Invalidate();
+      TellFocusedRow();
       return true;
     }
     case WM_SETFOCUS:
+      Invalidate();
+      TellFocusedRow();
+      return false;
     case WM_KILLFOCUS:
       Invalidate();
       return false;
     default:
       return false;
   }
+}
+
+// The focus moves between the rows inside one window; a screen reader hears of it from here.
+void GroupBarPeer::TellFocusedRow() const {
+  const std::size_t rows = ShownRows().size();
+  if (rows == 0)
+    return;
+  NotifyWinEvent(EVENT_OBJECT_FOCUS, Handle(), OBJID_CLIENT,
+                 static_cast<LONG>(std::min(focusRow_, rows - 1) + 1));
 }
 
 long GroupBarPeer::AccessibleElementCount() const {

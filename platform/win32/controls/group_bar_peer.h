@@ -45,6 +45,7 @@ class GroupBarPeer : public NativePeer {
 
  private:
   void ActivateRow(const Row& row);
+  void TellFocusedRow() const;
 
   ui::GroupBar& bar_;
   std::optional<int> hotY_;

@@ -288,6 +288,30 @@ TEST_F(ScreenReaderTest, ADisabledControlAndACheckedItemSaySo) {
   CheckEveryRow(form1->Controls(), *window1);
 }
 
+TEST_F(ScreenReaderTest, TheControlAndTheBarRowWithTheFocusSaySo) {
+  Bar().HandleCaptionClick(0);
+  Bar().HandleItemClick(0, 0);
+  SetForegroundWindow(window1->Handle());
+  const HWND edit = window1->Peers().Handle("HL2PathEdit");
+  SetFocus(edit);
+  ASSERT_EQ(GetFocus(), edit);
+  EXPECT_NE(Describe(edit).state & STATE_SYSTEM_FOCUSED, 0);
+  EXPECT_EQ(Describe(BarWindow()).state & STATE_SYSTEM_FOCUSED, 0);
+
+  SetFocus(BarWindow());
+  SendMessageW(BarWindow(), WM_KEYDOWN, VK_DOWN, 1);  // from "Benchmark" to its first item
+  EXPECT_EQ(Describe(edit).state & STATE_SYSTEM_FOCUSED, 0);
+  const auto bar = ObjectOf(BarWindow());
+  ASSERT_TRUE(bar);
+  VARIANT focus;
+  VariantInit(&focus);
+  ASSERT_EQ(bar->get_accFocus(&focus), S_OK);
+  EXPECT_EQ(focus.vt, VT_I4);
+  EXPECT_EQ(focus.lVal, 2);
+  EXPECT_NE(Describe(bar.Get(), 2).state & STATE_SYSTEM_FOCUSED, 0);
+  EXPECT_EQ(Describe(bar.Get(), 1).state & STATE_SYSTEM_FOCUSED, 0);
+}
+
 TEST_F(ScreenReaderTest, TheDefaultActionOpensAPageAndPressesAButton) {
   const auto bar = ObjectOf(BarWindow());
   ASSERT_TRUE(bar);
