@@ -152,8 +152,11 @@ void NativePeer::Reflect(ui::Property changed) {
     case ui::Property::Caption:
       if (ShowsCaption())
         SetWindowTextW(window_, Widen(model_.Caption()).c_str());
-      if (pane_)
+      if (pane_) {
         Invalidate();
+        // The system tells screen readers of a window's new text; a pane's is ours to tell.
+        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, OBJID_CLIENT, CHILDID_SELF);
+      }
       break;
     case ui::Property::Visible:
       if (model_.Visible() && beforeFirstShown_) {
@@ -168,6 +171,7 @@ void NativePeer::Reflect(ui::Property changed) {
       EnableWindow(window_, model_.Enabled());
       Invalidate();
       RefreshHint();
+      NotifyWinEvent(EVENT_OBJECT_STATECHANGE, window_, OBJID_CLIENT, CHILDID_SELF);
       break;
     case ui::Property::Hint:
       context_.SetHint(window_, model_.Hint());

@@ -3,13 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/about_box.h"
 #include "app/main_form.h"
 #include "app/picker_form.h"
+#include "app/update_wizard.h"
 #include "platform/win32/com.h"
 #include "platform/win32/controls/form_window.h"
 #include "platform/win32/controls/native_peer.h"
@@ -20,6 +24,7 @@
 #include "ui/check_group.h"
 #include "ui/check_list.h"
 #include "ui/group_bar.h"
+#include "ui/label.h"
 #include "ui/page_control.h"
 #include "ui/picture_button.h"
 #include "ui/radio_group.h"
@@ -271,6 +276,17 @@ TEST_F(ScreenReaderTest, ThePickersControlsHaveTheirNamesAndRoles) {
   CheckEveryRow(form3->Controls(), *window3);
 }
 
+TEST_F(ScreenReaderTest, TheAboutBoxAndTheUpdateWizardHaveTheirNamesAndRoles) {
+  TAboutBox about(services.ui);
+  TUpdateWizard wizard(services.ui);
+  for (ui::LaidOutForm* form : std::vector<ui::LaidOutForm*>{&about, &wizard}) {
+    SCOPED_TRACE(form->Form().Name());
+    win32::FormWindow window(form->Form(), form->Controls(), artwork,
+                             win32::FormWindow::Role::Secondary);
+    CheckEveryRow(form->Controls(), window);
+  }
+}
+
 TEST_F(ScreenReaderTest, ADisabledControlAndACheckedItemSaySo) {
   Bar().HandleCaptionClick(0);
   Bar().HandleItemClick(0, 1);
@@ -310,6 +326,40 @@ TEST_F(ScreenReaderTest, TheControlAndTheBarRowWithTheFocusSaySo) {
   EXPECT_EQ(focus.lVal, 2);
   EXPECT_NE(Describe(bar.Get(), 2).state & STATE_SYSTEM_FOCUSED, 0);
   EXPECT_EQ(Describe(bar.Get(), 1).state & STATE_SYSTEM_FOCUSED, 0);
+}
+
+// The events a screen reader hears, as it hears them: through a hook outside the process's
+// context, delivered by the message loop.
+std::vector<std::pair<DWORD, long>>& HeardEvents() {
+  static std::vector<std::pair<DWORD, long>> heard;
+  return heard;
+}
+
+void CALLBACK Hear(HWINEVENTHOOK, DWORD event, HWND, LONG object, LONG element, DWORD, DWORD) {
+  if (object == OBJID_CLIENT)
+    HeardEvents().push_back({event, element});
+}
+
+TEST_F(ScreenReaderTest, ReadersHearOfANewCaptionAndOfTheFocusMovingInTheBar) {
+  Bar().HandleCaptionClick(0);
+  SetForegroundWindow(window1->Handle());
+  SetFocus(BarWindow());
+  DWORD process = 0;
+  GetWindowThreadProcessId(window1->Handle(), &process);
+  HeardEvents().clear();
+  const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_NAMECHANGE, nullptr,
+                                             &Hear, process, 0, WINEVENT_OUTOFCONTEXT);
+  ASSERT_NE(hook, nullptr);
+  SendMessageW(BarWindow(), WM_KEYDOWN, VK_DOWN, 1);
+  form1->Controls().Get<ui::Label>("StatusInfo").SetCaption("A caption of the test");
+  testing::PumpUntil([] { return false; }, 100);
+  UnhookWinEvent(hook);
+  const auto& heard = HeardEvents();
+  EXPECT_NE(std::find(heard.begin(), heard.end(), std::pair<DWORD, long>{EVENT_OBJECT_FOCUS, 2}),
+            heard.end());
+  EXPECT_NE(std::find(heard.begin(), heard.end(),
+                      std::pair<DWORD, long>{EVENT_OBJECT_NAMECHANGE, CHILDID_SELF}),
+            heard.end());
 }
 
 TEST_F(ScreenReaderTest, TheDefaultActionOpensAPageAndPressesAButton) {
