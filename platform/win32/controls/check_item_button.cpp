@@ -6,6 +6,7 @@
 
 #include "platform/win32/controls/native_peer.h"
 #include "platform/win32/controls/painting.h"
+#include "platform/win32/controls/window_text.h"
 #include "platform/win32/device_context_scopes.h"
 #include "platform/win32/handles.h"
 
@@ -209,9 +210,7 @@ void CheckItemButton::Paint(HDC dc) const {
 AccessibleFacts CheckItemButton::AccessibleFactsOf(long element) const {
   (void)element;
   AccessibleFacts facts;
-  facts.name.resize(static_cast<std::size_t>(GetWindowTextLengthW(button_)) + 1);
-  facts.name.resize(static_cast<std::size_t>(
-      GetWindowTextW(button_, facts.name.data(), static_cast<int>(facts.name.size()))));
+  facts.name = WindowText(button_);
   facts.role = radio_ ? ROLE_SYSTEM_RADIOBUTTON : ROLE_SYSTEM_CHECKBUTTON;
   facts.state = WindowState(button_);
   const bool checked = SendMessageW(button_, BM_GETCHECK, 0, 0) == BST_CHECKED;

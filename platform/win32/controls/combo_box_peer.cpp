@@ -1,5 +1,6 @@
 #include "platform/win32/controls/combo_box_peer.h"
 
+#include "platform/win32/controls/window_text.h"
 #include "platform/win32/text.h"
 
 namespace tamsendor::win32 {
@@ -8,13 +9,6 @@ namespace {
 
 // The window of a drop-down combo box includes its open list.
 constexpr int kListHeight = 160;
-
-std::wstring WindowText(HWND window) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(
-      static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
 
 }  // namespace
 

@@ -25,6 +25,7 @@ class RichTextViewPeer : public NativePeer {
   void ApplyFont(HFONT font) override;
   bool ShowsCaption() const override { return false; }
   long AccessibleRole() const override { return ROLE_SYSTEM_TEXT; }
+  AccessibleFacts AccessibleFactsOf(long element) const override;
 
  private:
   void IgnoreAddressesInText();

@@ -125,10 +125,8 @@ std::string RoleText(long role) {
 }
 
 // The main window and the picker in real windows on fake services, as a screen reader finds
-// them.
-class ScreenReaderTest : public ::testing::Test,
-                         private win32::ComScope,
-                         protected MainAndPickerWindows {
+// them. The thread starts no COM, as the program's user interface thread starts none.
+class ScreenReaderTest : public ::testing::Test, protected MainAndPickerWindows {
  protected:
   ScreenReaderTest() {
     form1->Form().Show();
