@@ -15,6 +15,7 @@ class MainPages {
   void RzGroup1Items2Click() { Show(2); }
   void RzGroup1Items3Click() { Show(3); }
   void RzGroup3Items4Click() { PageControl_.SetVisible(false); }
+  // Whether the page area shows this page now.
   bool Showing(int page) const {
     return PageControl_.Visible() && PageControl_.ActivePageIndex() == page;
   }
