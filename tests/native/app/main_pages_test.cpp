@@ -45,6 +45,30 @@ TEST(MainPagesTest, TheGroupBarShowsThePagesAndAboutHidesThem) {
   EXPECT_EQ(heapsize.ItemIndex(), 2) << "the page keeps its values";
 }
 
+// What screen readers are told is the selected page tab.
+TEST(MainPagesTest, TheItemOfThePageShownNowSaysSo) {
+  StartedForm s;
+  s.Start();
+  auto& bar = s.Control<ui::GroupBar>("RzGroupBar1");
+  auto& benchmark = s.Control<ui::BarGroup>("RzGroup1");
+  auto shown = [&] {
+    std::string marks;
+    for (std::size_t i = 0; i < benchmark.ItemCount(); ++i)
+      marks += benchmark.ItemAt(i).ShowsNow() ? '1' : '0';
+    return marks;
+  };
+  EXPECT_EQ(shown(), "0000");
+  bar.HandleCaptionClick(0);
+  bar.HandleItemClick(0, 2);
+  EXPECT_EQ(shown(), "0010");
+  bar.HandleItemClick(0, 0);
+  EXPECT_EQ(shown(), "1000");
+  bar.HandleCaptionClick(1);
+  bar.HandleItemClick(1, 2);  // "About..." hides the pages
+  EXPECT_EQ(shown(), "0000");
+  EXPECT_FALSE(s.Control<ui::BarGroup>("RzGroup3").ItemAt(2).ShowsNow);
+}
+
 TEST(MainPagesTest, TheItemsReadAsDesigned) {
   StartedForm s;
   s.Start();
