@@ -13,6 +13,7 @@ class BusyIndicatorPeer : public NativePeer {
  protected:
   void ReflectOwn(ui::Property changed) override;
   void Paint(HDC dc, const RECT& client) override;
+  long AccessibleRole() const override { return ROLE_SYSTEM_ANIMATION; }
 
  private:
   ui::BusyIndicator& busy_;

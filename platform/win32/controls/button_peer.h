@@ -16,6 +16,8 @@ class ButtonPeer : public NativePeer {
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   bool HandleFromParent(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   bool WantsPointerLeave() const override { return true; }
+  // The system's object for a button says only "client" under Wine; ours says the same on both.
+  long AccessibleRole() const override { return ROLE_SYSTEM_PUSHBUTTON; }
 
  private:
   void Draw(const DRAWITEMSTRUCT& item);

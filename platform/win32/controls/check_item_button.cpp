@@ -6,6 +6,7 @@
 
 #include "platform/win32/controls/native_peer.h"
 #include "platform/win32/controls/painting.h"
+#include "platform/win32/controls/window_text.h"
 #include "platform/win32/device_context_scopes.h"
 #include "platform/win32/handles.h"
 
@@ -98,6 +99,12 @@ LRESULT CheckItemButton::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
       if (model_.HotTracked())
         Repaint();
       break;
+    case WM_GETOBJECT: {
+      LRESULT answer = 0;
+      if (accessible_.Answer(wParam, lParam, answer))
+        return answer;
+      break;
+    }
     case WM_NCDESTROY: {
       HWND gone = button_;
       button_ = nullptr;
@@ -191,6 +198,29 @@ void CheckItemButton::Paint(HDC dc) const {
     SetTextColor(dc, ToColorRef(text));
     DrawFocusRect(dc, &focus);
   }
+}
+
+// The button's own text is the item's caption as its model holds it.
+AccessibleFacts CheckItemButton::AccessibleFactsOf(long element) const {
+  (void)element;
+  AccessibleFacts facts;
+  facts.name = WindowText(button_);
+  facts.role = radio_ ? ROLE_SYSTEM_RADIOBUTTON : ROLE_SYSTEM_CHECKBUTTON;
+  facts.state = WindowState(button_);
+  const bool checked = SendMessageW(button_, BM_GETCHECK, 0, 0) == BST_CHECKED;
+  if (checked)
+    facts.state |= STATE_SYSTEM_CHECKED;
+  facts.defaultAction = radio_ ? L"Select" : checked ? L"Uncheck" : L"Check";
+  return facts;
+}
+
+// As a click: the button tells its parent, whose peer asks the model.
+bool CheckItemButton::AccessibleAct(long element) {
+  (void)element;
+  if (!IsWindowEnabled(button_))
+    return false;
+  SendMessageW(button_, BM_CLICK, 0, 0);
+  return true;
 }
 
 LRESULT CALLBACK CheckItemButton::Proc(HWND window, UINT message, WPARAM wParam,

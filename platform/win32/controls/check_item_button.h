@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "platform/win32/controls/accessible_answer.h"
 #include "platform/win32/controls/painting.h"
 #include "platform/win32/controls/peer_context.h"
 #include "platform/win32/window_hook.h"
@@ -15,8 +16,9 @@ namespace tamsendor::win32 {
 // colour, its mark in the highlight colour, the frame in the hot-track colour while the pointer is
 // over it (when its control is hot-tracked), everything greyed while it is disabled. The button
 // keeps its own state and keyboard handling; only its look is ours. `model` gives the text colour,
-// background, font and hot-tracking.
-class CheckItemButton {
+// background, font and hot-tracking. It describes the button to screen readers, as the system's
+// object does on Windows and not under Wine (which says only "client").
+class CheckItemButton : public AccessibleSource {
  public:
   CheckItemButton(HWND button, const ui::Control& model, PeerContext& context, bool radio);
   ~CheckItemButton();
@@ -31,6 +33,10 @@ class CheckItemButton {
   // Called when the button takes the focus.
   std::function<void()> OnFocus;
 
+  HWND AccessibleWindow() const override { return button_; }
+  AccessibleFacts AccessibleFactsOf(long element) const override;
+  bool AccessibleAct(long element) override;
+
  private:
   static HookTable<CheckItemButton>& Hooks();
   static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
@@ -43,6 +49,7 @@ class CheckItemButton {
   bool radio_;
   bool hot_ = false;
   bool actingOnKey_ = false;
+  AccessibleAnswer accessible_{*this};
 };
 
 }  // namespace tamsendor::win32

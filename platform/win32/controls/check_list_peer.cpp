@@ -106,4 +106,37 @@ void CheckListPeer::DrawRow(const DRAWITEMSTRUCT& row) {
     DrawFocusRect(dc, &area);
 }
 
+long CheckListPeer::AccessibleElementCount() const {
+  return static_cast<long>(list_.ItemCount());
+}
+
+AccessibleFacts CheckListPeer::AccessibleFactsOf(long element) const {
+  AccessibleFacts facts = NativePeer::AccessibleFactsOf(element);
+  if (element <= 0 || element > AccessibleElementCount())
+    return facts;
+  const std::size_t index = static_cast<std::size_t>(element - 1);
+  const ui::CheckItems::Item& item = list_.Items()[index];
+  facts.name = Widen(item.caption);
+  facts.description.clear();
+  facts.role = ROLE_SYSTEM_CHECKBUTTON;
+  facts.state &= STATE_SYSTEM_UNAVAILABLE | STATE_SYSTEM_INVISIBLE;
+  if (!item.enabled)
+    facts.state |= STATE_SYSTEM_UNAVAILABLE;
+  if (item.checked)
+    facts.state |= STATE_SYSTEM_CHECKED;
+  if (GetFocus() == Handle() && SendMessageW(Handle(), LB_GETCARETINDEX, 0, 0) == element - 1)
+    facts.state |= STATE_SYSTEM_FOCUSED;
+  SendMessageW(Handle(), LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&facts.place));
+  facts.defaultAction = item.checked ? L"Uncheck" : L"Check";
+  return facts;
+}
+
+// As a click on the item's box.
+bool CheckListPeer::AccessibleAct(long element) {
+  if (element <= 0 || element > AccessibleElementCount())
+    return false;
+  list_.HandleItemToggle(static_cast<std::size_t>(element - 1));
+  return true;
+}
+
 }  // namespace tamsendor::win32

@@ -16,6 +16,11 @@ class CheckListPeer : public NativePeer {
   void ReflectOwn(ui::Property changed) override;
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   bool HandleFromParent(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+  // Its items are the list's elements, each a check box.
+  long AccessibleRole() const override { return ROLE_SYSTEM_LIST; }
+  long AccessibleElementCount() const override;
+  AccessibleFacts AccessibleFactsOf(long element) const override;
+  bool AccessibleAct(long element) override;
 
  private:
   void DrawRow(const DRAWITEMSTRUCT& row);

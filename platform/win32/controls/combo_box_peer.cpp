@@ -2,6 +2,7 @@
 
 #include "platform/win32/controls/painting.h"
 #include "platform/win32/device_context_scopes.h"
+#include "platform/win32/controls/window_text.h"
 #include "platform/win32/text.h"
 
 namespace tamsendor::win32 {
@@ -10,13 +11,6 @@ namespace {
 
 // The window of a drop-down combo box includes its open list.
 constexpr int kListHeight = 160;
-
-std::wstring WindowText(HWND window) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(
-      static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
 
 }  // namespace
 
@@ -197,6 +191,13 @@ bool ComboBoxPeer::HandleFromParent(UINT message, WPARAM wParam, LPARAM, LRESULT
     default:
       return false;
   }
+}
+
+// The choice shown (or the text typed) is the box's value.
+AccessibleFacts ComboBoxPeer::AccessibleFactsOf(long element) const {
+  AccessibleFacts facts = NativePeer::AccessibleFactsOf(element);
+  facts.value = Widen(box_.Text());
+  return facts;
 }
 
 }  // namespace tamsendor::win32

@@ -19,6 +19,8 @@ class ComboBoxPeer : public NativePeer {
   }
   bool HandleFromParent(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   bool ShowsCaption() const override { return false; }
+  long AccessibleRole() const override { return ROLE_SYSTEM_COMBOBOX; }
+  AccessibleFacts AccessibleFactsOf(long element) const override;
 
  private:
   void HideSelectionUnlessFocused();

@@ -1,5 +1,6 @@
 #include "platform/win32/controls/edit_peer.h"
 
+#include "platform/win32/controls/window_text.h"
 #include "platform/win32/text.h"
 
 namespace tamsendor::win32 {
@@ -7,10 +8,7 @@ namespace tamsendor::win32 {
 namespace {
 
 std::string FieldText(HWND field) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(field)) + 1, L'\0');
-  text.resize(
-      static_cast<std::size_t>(GetWindowTextW(field, text.data(), static_cast<int>(text.size()))));
-  return Narrow(text);
+  return Narrow(WindowText(field));
 }
 
 }  // namespace
@@ -55,6 +53,15 @@ bool EditPeer::HandleFromParent(UINT message, WPARAM wParam, LPARAM, LRESULT& re
   edit_.HandleTyped(FieldText(Handle()));
   result = 0;
   return true;
+}
+
+// The field has no caption of its own: its text is its value.
+AccessibleFacts EditPeer::AccessibleFactsOf(long element) const {
+  AccessibleFacts facts = NativePeer::AccessibleFactsOf(element);
+  facts.value = Widen(edit_.Text());
+  if (edit_.ReadOnly())
+    facts.state |= STATE_SYSTEM_READONLY;
+  return facts;
 }
 
 }  // namespace tamsendor::win32

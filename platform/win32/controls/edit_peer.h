@@ -15,6 +15,8 @@ class EditPeer : public NativePeer {
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   bool HandleFromParent(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   bool ShowsCaption() const override { return false; }
+  long AccessibleRole() const override { return ROLE_SYSTEM_TEXT; }
+  AccessibleFacts AccessibleFactsOf(long element) const override;
 
  private:
   ui::Edit& edit_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/win32/controls/painting.h"
+#include "platform/win32/text.h"
 
 namespace tamsendor::win32 {
 
@@ -129,15 +130,76 @@ bool GroupBarPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
         return false;
       }
       Invalidate();
+      TellFocusedRow();
       return true;
     }
     case WM_SETFOCUS:
+      Invalidate();
+      TellFocusedRow();
+      return false;
     case WM_KILLFOCUS:
       Invalidate();
       return false;
     default:
       return false;
   }
+}
+
+// The focus moves between the rows inside one window; a screen reader hears of it from here.
+void GroupBarPeer::TellFocusedRow() const {
+  const std::size_t rows = ShownRows().size();
+  if (rows == 0)
+    return;
+  NotifyWinEvent(EVENT_OBJECT_FOCUS, Handle(), OBJID_CLIENT,
+                 static_cast<LONG>(std::min(focusRow_, rows - 1) + 1));
+}
+
+long GroupBarPeer::AccessibleElementCount() const {
+  return static_cast<long>(ShownRows().size());
+}
+
+AccessibleFacts GroupBarPeer::AccessibleFactsOf(long element) const {
+  AccessibleFacts facts = NativePeer::AccessibleFactsOf(element);
+  const auto rows = ShownRows();
+  if (element <= 0 || element > static_cast<long>(rows.size()))
+    return facts;
+  const std::size_t index = static_cast<std::size_t>(element - 1);
+  const auto& [row, top] = rows[index];
+  const ui::BarGroup& group = *bar_.Groups()[static_cast<std::size_t>(row.group)];
+  RECT client;
+  GetClientRect(Handle(), &client);
+  facts.place = {client.left, top, client.right, top + (row.item ? kItemHeight : kCaptionHeight)};
+  facts.description.clear();
+  // The bar's own states (disabled, hidden) hold for its rows; the focus is on one row.
+  facts.state &= STATE_SYSTEM_UNAVAILABLE | STATE_SYSTEM_INVISIBLE;
+  if (!group.Enabled())
+    facts.state |= STATE_SYSTEM_UNAVAILABLE;
+  if (GetFocus() == Handle() && index == std::min(focusRow_, rows.size() - 1))
+    facts.state |= STATE_SYSTEM_FOCUSED;
+  if (!row.item) {
+    const bool open = row.group == bar_.OpenGroupIndex();
+    facts.name = Widen(group.Caption());
+    facts.role = ROLE_SYSTEM_PUSHBUTTON;
+    facts.state |= open ? STATE_SYSTEM_EXPANDED : STATE_SYSTEM_COLLAPSED;
+    facts.defaultAction = open ? L"Collapse" : L"Expand";
+    return facts;
+  }
+  const ui::BarGroup::Item& item = group.ItemAt(*row.item);
+  facts.name = Widen(item.caption);
+  facts.role = ROLE_SYSTEM_PAGETAB;
+  facts.state |= STATE_SYSTEM_SELECTABLE;
+  if (group.MarkedItem() == *row.item)
+    facts.state |= STATE_SYSTEM_SELECTED;
+  facts.defaultAction = L"Switch";
+  return facts;
+}
+
+bool GroupBarPeer::AccessibleAct(long element) {
+  const auto rows = ShownRows();
+  if (element <= 0 || element > static_cast<long>(rows.size()))
+    return false;
+  ActivateRow(rows[static_cast<std::size_t>(element - 1)].first);
+  return true;
 }
 
 void GroupBarPeer::Paint(HDC dc, const RECT& client) {

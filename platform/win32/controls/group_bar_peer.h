@@ -36,9 +36,16 @@ class GroupBarPeer : public NativePeer {
   // Its items light up under the pointer.
   bool WantsPointerLeave() const override { return true; }
   void Paint(HDC dc, const RECT& client) override;
+  // The shown rows are the bar's elements: each group's caption, expanded or collapsed, and the
+  // open group's items as page tabs, the one of the page shown now selected.
+  long AccessibleRole() const override { return ROLE_SYSTEM_PAGETABLIST; }
+  long AccessibleElementCount() const override;
+  AccessibleFacts AccessibleFactsOf(long element) const override;
+  bool AccessibleAct(long element) override;
 
  private:
   void ActivateRow(const Row& row);
+  void TellFocusedRow() const;
 
   ui::GroupBar& bar_;
   std::optional<int> hotY_;

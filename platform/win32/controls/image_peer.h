@@ -15,6 +15,7 @@ class ImagePeer : public NativePeer {
  protected:
   void ReflectOwn(ui::Property changed) override;
   void Paint(HDC dc, const RECT& client) override;
+  long AccessibleRole() const override { return ROLE_SYSTEM_GRAPHIC; }
 
  private:
   ui::Image& image_;

@@ -33,6 +33,8 @@ class ItemButtonsPeer : public NativePeer {
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   void Paint(HDC dc, const RECT& client) override;
   void ApplyFont(HFONT font) override;
+  // A group of its item buttons, which describe themselves.
+  long AccessibleRole() const override { return ROLE_SYSTEM_GROUPING; }
 
  private:
   DWORD buttonStyle_;

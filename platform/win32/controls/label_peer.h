@@ -14,6 +14,7 @@ class LabelPeer : public NativePeer {
  protected:
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   void Paint(HDC dc, const RECT& client) override;
+  long AccessibleRole() const override { return ROLE_SYSTEM_STATICTEXT; }
 
  private:
   ui::Label& label_;

@@ -59,6 +59,8 @@ NativePeer::NativePeer(ui::Control& model, PeerContext& context)
     : model_(model), context_(context) {}
 
 NativePeer::~NativePeer() {
+  // A screen reader may keep the object; from now on it reaches no peer.
+  accessible_.Disconnect();
   model_.AttachPeer(nullptr);
   backdrops_.clear();
   if (window_ == nullptr)
@@ -150,8 +152,11 @@ void NativePeer::Reflect(ui::Property changed) {
     case ui::Property::Caption:
       if (ShowsCaption())
         SetWindowTextW(window_, Widen(model_.Caption()).c_str());
-      if (pane_)
+      if (pane_) {
         Invalidate();
+        // The system tells screen readers of a window's new text; a pane's is ours to tell.
+        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, OBJID_CLIENT, CHILDID_SELF);
+      }
       break;
     case ui::Property::Visible:
       if (model_.Visible() && beforeFirstShown_) {
@@ -166,6 +171,7 @@ void NativePeer::Reflect(ui::Property changed) {
       EnableWindow(window_, model_.Enabled());
       Invalidate();
       RefreshHint();
+      NotifyWinEvent(EVENT_OBJECT_STATECHANGE, window_, OBJID_CLIENT, CHILDID_SELF);
       break;
     case ui::Property::Hint:
       context_.SetHint(window_, model_.Hint());
@@ -381,6 +387,10 @@ LRESULT NativePeer::Dispatch(UINT message, WPARAM wParam, LPARAM lParam, bool& h
       window_ = nullptr;
       handled = false;
       return 0;
+    case WM_GETOBJECT:
+      if (AccessibleRole() != 0 && accessible_.Answer(wParam, lParam, result))
+        return result;
+      break;
     default:
       break;
   }
@@ -426,6 +436,29 @@ LRESULT NativePeer::Dispatch(UINT message, WPARAM wParam, LPARAM lParam, bool& h
   }
   handled = false;
   return 0;
+}
+
+AccessibleFacts NativePeer::AccessibleFactsOf(long element) const {
+  (void)element;
+  AccessibleFacts facts;
+  facts.name = Widen(model_.Caption());
+  facts.description = Widen(model_.Hint());
+  facts.role = AccessibleRole();
+  facts.state = WindowState(window_);
+  // The user changes no text or picture that the program shows; a button's one action is a
+  // press.
+  if (facts.role == ROLE_SYSTEM_STATICTEXT || facts.role == ROLE_SYSTEM_GRAPHIC)
+    facts.state |= STATE_SYSTEM_READONLY;
+  if (facts.role == ROLE_SYSTEM_PUSHBUTTON)
+    facts.defaultAction = L"Press";
+  return facts;
+}
+
+bool NativePeer::AccessibleAct(long element) {
+  if (AccessibleFactsOf(element).defaultAction.empty())
+    return false;
+  model_.HandleClick();
+  return true;
 }
 
 LRESULT CALLBACK NativePeer::HookProc(HWND window, UINT message, WPARAM wParam,

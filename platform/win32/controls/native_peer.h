@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "platform/win32/controls/accessible_answer.h"
 #include "platform/win32/controls/peer_context.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/window_hook.h"
@@ -17,7 +18,7 @@ namespace tamsendor::win32 {
 // and forwards what the user does to the model. Two sorts of window: a native control of the
 // system, or a pane of our own that the peer paints; the peer's procedure is hooked in front of
 // either.
-class NativePeer : public ui::ControlPeer {
+class NativePeer : public ui::ControlPeer, public AccessibleSource {
  public:
   NativePeer(ui::Control& model, PeerContext& context);
   ~NativePeer() override;
@@ -43,6 +44,13 @@ class NativePeer : public ui::ControlPeer {
 
   // Paints what lies beneath a window: its parent's surface and the panes below it.
   static void PaintBeneath(HWND window, HDC dc);
+
+  // What screen readers are told: the caption as the name, the hint as the description, the
+  // role of AccessibleRole() and the window's state. Peers add what their kind knows.
+  HWND AccessibleWindow() const override { return window_; }
+  AccessibleFacts AccessibleFactsOf(long element) const override;
+  // A control with a default action (its facts name one) acts as a click on it.
+  bool AccessibleAct(long element) override;
 
  protected:
   void CreateNative(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent);
@@ -75,6 +83,8 @@ class NativePeer : public ui::ControlPeer {
   virtual bool WantsPointerLeave() const;
   // Edits and combo boxes show their Text, not the Caption.
   virtual bool ShowsCaption() const { return true; }
+  // The control's role for screen readers; 0 leaves the window to the system's own object.
+  virtual long AccessibleRole() const { return 0; }
 
   // A child window without a peer of its own (an item button, a combo box's text field) that
   // counts as part of this control for the pointer leaving it.
@@ -125,6 +135,7 @@ class NativePeer : public ui::ControlPeer {
     GdiObject<HBRUSH> brush;
   };
   std::map<HWND, Backdrop> backdrops_;
+  AccessibleAnswer accessible_{*this};
 };
 
 }  // namespace tamsendor::win32

@@ -13,6 +13,7 @@ class PanelPeer : public NativePeer {
 
  protected:
   void Paint(HDC dc, const RECT& client) override;
+  long AccessibleRole() const override { return framed_ ? ROLE_SYSTEM_GROUPING : ROLE_SYSTEM_PANE; }
 
  private:
   bool framed_;

@@ -68,6 +68,16 @@ bool PictureButtonPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
   }
 }
 
+// Most picture buttons show only a picture; their hint says what they do.
+AccessibleFacts PictureButtonPeer::AccessibleFactsOf(long element) const {
+  AccessibleFacts facts = NativePeer::AccessibleFactsOf(element);
+  if (facts.name.empty()) {
+    facts.name = std::move(facts.description);
+    facts.description.clear();
+  }
+  return facts;
+}
+
 void PictureButtonPeer::Paint(HDC dc, const RECT& client) {
   PaintBehind(dc);
   const ArtState state{hot_, pressed_, button_.Enabled(), button_.Flat()};

@@ -17,6 +17,8 @@ class PictureButtonPeer : public NativePeer {
   // It lights up under the pointer.
   bool WantsPointerLeave() const override { return true; }
   void Paint(HDC dc, const RECT& client) override;
+  long AccessibleRole() const override { return ROLE_SYSTEM_PUSHBUTTON; }
+  AccessibleFacts AccessibleFactsOf(long element) const override;
 
  private:
   ui::PictureButton& button_;

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "platform/win32/controls/window_text.h"
 #include "platform/win32/device_context_scopes.h"
 #include "platform/win32/text.h"
 
@@ -166,6 +167,14 @@ bool RichTextViewPeer::HandleMessage(UINT message, WPARAM, LPARAM lParam, LRESUL
     default:
       return false;
   }
+}
+
+// The document's text, as the view shows it, is its value; the user reads it and changes nothing.
+AccessibleFacts RichTextViewPeer::AccessibleFactsOf(long element) const {
+  AccessibleFacts facts = NativePeer::AccessibleFactsOf(element);
+  facts.state |= STATE_SYSTEM_READONLY;
+  facts.value = WindowText(Handle());
+  return facts;
 }
 
 }  // namespace tamsendor::win32

@@ -24,6 +24,8 @@ class RichTextViewPeer : public NativePeer {
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   void ApplyFont(HFONT font) override;
   bool ShowsCaption() const override { return false; }
+  long AccessibleRole() const override { return ROLE_SYSTEM_TEXT; }
+  AccessibleFacts AccessibleFactsOf(long element) const override;
 
  private:
   void IgnoreAddressesInText();

@@ -11,9 +11,8 @@
 #include "core/stored_values.h"
 #include "platform/win32/controls/form_window.h"
 #include "platform/win32/text.h"
-#include "tests/common/fake_app_services.h"
+#include "tests/win32/app/main_and_picker_windows.h"
 #include "tests/win32/message_pump.h"
-#include "tests/win32/no_artwork.h"
 #include "ui/check_list.h"
 #include "ui/edit.h"
 #include "ui/page_control.h"
@@ -39,29 +38,15 @@ void ClickAt(POINT at) {
 
 // The main window and the picker in real windows, on fake services; the main window shows page 2
 // with its "Possibilities" button.
-class PickerWindowTest : public ::testing::Test {
+class PickerWindowTest : public ::testing::Test, protected MainAndPickerWindows {
  protected:
   PickerWindowTest() {
-    services.display.modes = {{800, 600}, {1024, 768}, {1280, 1024}};
-    form1 = std::make_unique<TForm1>(application, services.Get());
-    services.ui.AdvanceBy(kSplashMs);  // the start-up done
-    // Secondary: the main window's end would otherwise end this thread's message loop.
-    window1 = std::make_unique<win32::FormWindow>(form1->Form(), form1->Controls(), artwork,
-                                                  win32::FormWindow::Role::Secondary);
-    form3 = std::make_unique<TForm3>(*form1, services.registry, services.display, services.ui);
-    window3 =
-        std::make_unique<win32::FormWindow>(form3->Form(), form3->Controls(), artwork,
-                                            win32::FormWindow::Role::Secondary, window1->Handle());
     auto& pages = form1->Controls().Get<ui::PageControl>("PageControl");
     pages.SetVisible(true);
     pages.SetActivePageIndex(1);
     form1->Form().Show();
     SetForegroundWindow(window1->Handle());
     testing::PumpUntil([] { return false; }, 300);
-  }
-  ~PickerWindowTest() override {
-    window3.reset();
-    window1.reset();
   }
 
   HWND Picker() const { return window3->Handle(); }
@@ -78,14 +63,6 @@ class PickerWindowTest : public ::testing::Test {
     GetWindowTextW(window1->Peers().Handle(name), text, 32);
     return win32::Narrow(text);
   }
-
-  fakes::FakeAppServices services;
-  ui::Application application{"Korvalin Tamsendor"};
-  tamsendor::testing::NoArtwork artwork;
-  std::unique_ptr<TForm1> form1;
-  std::unique_ptr<win32::FormWindow> window1;
-  std::unique_ptr<TForm3> form3;
-  std::unique_ptr<win32::FormWindow> window3;
 };
 
 TEST_F(PickerWindowTest, OpensBorderlessOnTopAndCentredOverTheDisabledMainWindow) {

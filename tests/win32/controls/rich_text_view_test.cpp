@@ -1,4 +1,5 @@
 #include <windows.h>
+#include <oleacc.h>
 #include <richedit.h>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/win32/controls/form_window.h"
+#include "platform/win32/com.h"
 #include "platform/win32/text.h"
 #include "platform/win32/win32_ui_thread.h"
 #include "tests/win32/message_pump.h"
@@ -70,6 +72,29 @@ ui::RichText Page() {
                {"more", false, false, 0, "https://a.example/more"},
                {" now\n", false, true, 0, ""}};
   return text;
+}
+
+TEST_F(RichTextViewTest, ScreenReadersReadTheDocumentAsTheValueOfReadOnlyText) {
+  View().SetDocument(Page());
+  ComRef<IAccessible> object;
+  ASSERT_EQ(
+      AccessibleObjectFromWindow(Edit(), static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                 reinterpret_cast<void**>(object.Out())),
+      S_OK);
+  VARIANT self;
+  VariantInit(&self);
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  VARIANT role, state;
+  ASSERT_EQ(object->get_accRole(self, &role), S_OK);
+  EXPECT_EQ(role.lVal, ROLE_SYSTEM_TEXT);
+  ASSERT_EQ(object->get_accState(self, &state), S_OK);
+  EXPECT_NE(state.lVal & STATE_SYSTEM_READONLY, 0);
+  BSTR value = nullptr;
+  ASSERT_EQ(object->get_accValue(self, &value), S_OK);
+  const std::string read = Narrow(std::wstring(value, SysStringLen(value)));
+  SysFreeString(value);
+  EXPECT_EQ(read, "News\r\n\r\nRead more now");
 }
 
 TEST_F(RichTextViewTest, ShowsEachRunInItsStyle) {
