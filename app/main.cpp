@@ -18,6 +18,7 @@
 #endif
 #include "core/event_trail.h"
 #include "core/maker.h"
+#include "platform/win32/common_controls.h"
 #include "platform/win32/controls/application_peer.h"
 #include "platform/win32/controls/dialog_keys.h"
 #include "platform/win32/controls/form_window.h"
@@ -112,9 +113,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
                   L"Korvalin Tamsendor", MB_OK | MB_ICONINFORMATION);
       return 0;
   }
-
-  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
-  InitCommonControlsEx(&controls);
 
   win32::Win32UiThread uiThread;
 #ifdef TAMSENDOR_TEST_BUILD
@@ -216,6 +214,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
                     core::ProgramTrail(), files, TestSetting(L"TAMSENDOR_TEST_HEARTBEAT"),
                     TestSetting(L"TAMSENDOR_TEST_FAULT_GO"));
 #endif
+
+  // Once the first window is up (behind the splash, or on the screen).
+  uiThread.After(0, [] { win32::LoadCommonControls(); });
 
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0)

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/win32/common_controls.h"
 #include "platform/win32/crash_guard.h"
 #include "platform/win32/shell_functions.h"
 #include "platform/win32/text.h"
@@ -133,16 +134,12 @@ void Win32CrashDialog::Show(const std::string& message, const std::optional<std:
   DialogData data{folder ? Widen(*folder) : std::wstring(), Widen(reportText), Widen(mailLink)};
   const std::wstring text = Widen(message);
 
-  using TaskDialogIndirectFunction = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
-  HMODULE controls = GetModuleHandleW(L"comctl32.dll");
-  const FARPROC found = controls ? GetProcAddress(controls, "TaskDialogIndirect") : nullptr;
-  if (found == nullptr) {
+  const TaskDialogIndirectFunction taskDialog = TaskDialogFunction();
+  if (taskDialog == nullptr) {
     MessageBoxW(nullptr, text.c_str(), L"Korvalin Tamsendor",
                 MB_OK | MB_ICONERROR | MB_SETFOREGROUND | MB_TOPMOST);
     return;
   }
-  const auto taskDialog =
-      reinterpret_cast<TaskDialogIndirectFunction>(reinterpret_cast<void (*)()>(found));
 
   std::vector<TASKDIALOG_BUTTON> buttons;
   if (folder)

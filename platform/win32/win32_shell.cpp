@@ -4,6 +4,7 @@
 #include <shellapi.h>
 
 #include "platform/local_time.h"
+#include "platform/win32/common_controls.h"
 #include "platform/win32/shell_functions.h"
 #include "platform/win32/text.h"
 
@@ -38,13 +39,9 @@ bool Win32Dialogs::Choose(const std::string& question, const std::string& first,
     return false;
   // Buttons of our own captions take the task dialog of the common controls 6, which the
   // program's manifest asks for; without it, the plain Yes and No.
-  using TaskDialogIndirectFunction = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
-  HMODULE controls = GetModuleHandleW(L"comctl32.dll");
-  const FARPROC found = controls ? GetProcAddress(controls, "TaskDialogIndirect") : nullptr;
-  if (found == nullptr)
+  const TaskDialogIndirectFunction taskDialog = TaskDialogFunction();
+  if (taskDialog == nullptr)
     return ConfirmYesNo(question);
-  const auto taskDialog =
-      reinterpret_cast<TaskDialogIndirectFunction>(reinterpret_cast<void (*)()>(found));
   const std::wstring text = Widen(question);
   const std::wstring firstText = Widen(first);
   const std::wstring secondText = Widen(second);

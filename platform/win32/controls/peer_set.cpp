@@ -1,5 +1,6 @@
 #include "platform/win32/controls/peer_set.h"
 
+#include <functional>
 #include <stdexcept>
 
 #include "platform/win32/controls/busy_indicator_peer.h"
@@ -76,6 +77,31 @@ bool HidesUntilShown(ui::Kind kind) {
          kind == Kind::PageControl;
 }
 
+// Stands in for the peer of a hidden control until its model first shows.
+class ShowWatch : public ui::ControlPeer {
+ public:
+  ShowWatch(ui::Control& model, std::function<void()> shown)
+      : model_(model), shown_(std::move(shown)) {
+    model_.AttachPeer(this);
+  }
+  ~ShowWatch() override {
+    if (model_.Peer() == this)
+      model_.AttachPeer(nullptr);
+  }
+  ShowWatch(const ShowWatch&) = delete;
+  ShowWatch& operator=(const ShowWatch&) = delete;
+
+  void Reflect(ui::Property changed) override {
+    // The real peer takes the model's place; this one is not called again.
+    if (changed == ui::Property::Visible && model_.Visible() && model_.Peer() == this)
+      shown_();
+  }
+
+ private:
+  ui::Control& model_;
+  std::function<void()> shown_;
+};
+
 }  // namespace
 
 PeerSet::PeerSet(ui::ControlSet& controls, HWND form, PeerContext& context)
@@ -84,6 +110,8 @@ PeerSet::PeerSet(ui::ControlSet& controls, HWND form, PeerContext& context)
   for (std::size_t i = 0; i < all.size(); ++i) {
     all[i] = i;
     kinds_[controls.Rows()[i].name] = controls.Rows()[i].kind;
+    if (!controls.Rows()[i].parent.empty())
+      parents_.insert(controls.Rows()[i].parent);
   }
   Make(all, {});
 }
@@ -122,6 +150,11 @@ void PeerSet::Make(const std::vector<std::size_t>& rows, std::string_view making
       dynamic_cast<GroupBarPeer&>(*parentPeer).AddGroup(As<ui::BarGroup>(model));
       continue;
     }
+    if (!model.Visible() && forcing_ != row.name && !HidesUntilShown(row.kind) &&
+        parents_.count(row.name) == 0) {
+      MakeWhenShown(i);
+      continue;
+    }
     if (row.kind == ui::Kind::Page && model.Width() == 0 && model.Height() == 0) {
       RECT area;
       GetClientRect(parent, &area);
@@ -145,6 +178,25 @@ void PeerSet::MakeWaiting(const std::string& container) {
   Make(made, container);
 }
 
+void PeerSet::MakeWhenShown(std::size_t row) {
+  const std::string& name = controls_.Rows()[row].name;
+  hidden_[name] = row;
+  showWatches_.push_back(
+      std::make_unique<ShowWatch>(controls_.At(row), [this, name] { MakeShown(name); }));
+}
+
+void PeerSet::MakeShown(std::string_view name) {
+  const auto waiting = hidden_.find(name);
+  if (waiting == hidden_.end())
+    return;
+  const std::size_t row = waiting->second;
+  hidden_.erase(waiting);
+  // Made now, whatever it and its container show: its container was made before it waited.
+  forcing_ = controls_.Rows()[row].name;
+  Make({row}, controls_.Rows()[row].parent);
+  forcing_.clear();
+}
+
 PeerSet::~PeerSet() {
   // Children before their parents.
   while (!peers_.empty())
@@ -160,6 +212,7 @@ HWND PeerSet::Handle(std::string_view name) {
       container = outer->second;
     MakeWaiting(container);
   }
+  MakeShown(name);
   const auto peer = byName_.find(name);
   return peer == byName_.end() ? nullptr : peer->second->Handle();
 }

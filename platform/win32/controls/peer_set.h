@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,9 @@ namespace tamsendor::win32 {
 // The rows inside a container that is hidden when its children would be made (the pages, the
 // progress panel) are made when the container is first shown, or when a window of theirs is asked
 // for: most of a window's controls sit on pages that a user may never open, and each window made
-// costs the start-up time.
+// costs the start-up time. So is a hidden control that holds no others (Stop before a benchmark,
+// a scratch text never shown): a hidden edit alone loaded the common controls before the main
+// window could show.
 class PeerSet {
  public:
   PeerSet(ui::ControlSet& controls, HWND form, PeerContext& context);
@@ -38,6 +41,10 @@ class PeerSet {
   void Make(const std::vector<std::size_t>& rows, std::string_view making);
   // Makes the rows that wait for the named container.
   void MakeWaiting(const std::string& container);
+  // The hidden control of this row gets its window when its model first shows.
+  void MakeWhenShown(std::size_t row);
+  // Makes the window of a hidden control that waits to be shown, if it waits.
+  void MakeShown(std::string_view name);
 
   ui::ControlSet& controls_;
   HWND form_;
@@ -49,6 +56,13 @@ class PeerSet {
   std::map<std::string, std::vector<std::size_t>, std::less<>> waiting_;
   std::map<std::string, std::string, std::less<>> waitsFor_;
   std::map<std::string, ui::Kind, std::less<>> kinds_;
+  // The rows that other rows lie in, and the hidden controls waiting to be shown, by name, with
+  // what watches their models meanwhile.
+  std::set<std::string, std::less<>> parents_;
+  std::map<std::string, std::size_t, std::less<>> hidden_;
+  std::vector<std::unique_ptr<ui::ControlPeer>> showWatches_;
+  // The hidden control being made now.
+  std::string forcing_;
 };
 
 }  // namespace tamsendor::win32

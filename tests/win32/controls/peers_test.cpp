@@ -193,6 +193,48 @@ TEST_F(PeersTest, AHiddenContainersControlsAreMadeWhenItFirstShows) {
   EXPECT_TRUE(IsWindowVisible(note));
 }
 
+// A hidden control that holds no others gets its window when it first shows, or when its window
+// is asked for; it then shows what its model holds.
+TEST(HiddenControlTest, IsMadeWhenItFirstShowsOrIsAskedFor) {
+  Win32UiThread uiThread;
+  PlainArtwork artwork;
+  ui::Form form("HiddenForm");
+  form.SetBounds({0, 0, 200, 120});
+  ui::ControlSet controls({LayoutRow("Shown", Kind::Label).At(4, 4, 100, 14).Caption("Shown"),
+                           LayoutRow("Scratch", Kind::Edit).At(4, 24, 100, 21),
+                           LayoutRow("Later", Kind::Button).At(4, 50, 80, 23).Caption("Later"),
+                           LayoutRow("Asked", Kind::Button).At(90, 50, 80, 23).Caption("Asked")},
+                          uiThread);
+  for (const char* name : {"Scratch", "Later", "Asked"})
+    controls.Get<ui::Control>(name).SetVisible(false);
+  FormWindow window(form, controls, artwork, FormWindow::Role::Secondary);
+  form.Show();
+  const auto children = [&] {
+    int count = 0;
+    for (HWND child = GetWindow(window.Handle(), GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT))
+      ++count;
+    return count;
+  };
+  EXPECT_EQ(children(), 1) << "only the shown control has a window";
+
+  controls.Get<ui::Edit>("Scratch").SetText("typed while hidden");
+  controls.Get<ui::Control>("Later").SetVisible(true);
+  EXPECT_EQ(children(), 2);
+  HWND later = FindWindowExW(window.Handle(), nullptr, L"Button", L"Later");
+  ASSERT_NE(later, nullptr);
+  EXPECT_TRUE(IsWindowVisible(later));
+
+  HWND asked = window.Peers().Handle("Asked");
+  ASSERT_NE(asked, nullptr) << "made when asked for";
+  EXPECT_FALSE(IsWindowVisible(asked));
+  controls.Get<ui::Control>("Scratch").SetVisible(true);
+  HWND scratch = window.Peers().Handle("Scratch");
+  ASSERT_NE(scratch, nullptr);
+  EXPECT_TRUE(IsWindowVisible(scratch));
+  EXPECT_EQ(Text(scratch), "typed while hidden");
+}
+
 TEST_F(PeersTest, ModelChangesReachTheNativeControls) {
   struct Case {
     const char* what;
