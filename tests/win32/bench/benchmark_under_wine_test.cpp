@@ -120,7 +120,10 @@ class BenchmarkUnderWineTest : public standin::testing::StandinTest {
 
   fakes::FakeAppServices fake;  // what the test plays: the registry, the user, the browser
   win32::Win32UiThread ui;
-  platform::ScaledTimers timers{ui, 10};
+  // The waits divided by 5: the settle in which the game must show up is then 6 s. Divided by
+  // 10, a launch through the Steam client under a clean clone's load (three Wine lanes and the
+  // fuzzing beside them) now and then came after the 3 s, and the run counted as never started.
+  platform::ScaledTimers timers{ui, 5};
   win32::Win32ProcessLauncher launcher{ui};
   win32::Win32ProcessTable processes;
   ResultReadsKept files;
