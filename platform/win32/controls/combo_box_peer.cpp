@@ -91,11 +91,8 @@ bool ComboBoxPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& r
       PaintClosed(reinterpret_cast<HDC>(wParam));
       return true;
     case WM_MOUSEMOVE:
-      hot_ = true;
-      [[fallthrough]];
     case WM_MOUSELEAVE:
-      if (message == WM_MOUSELEAVE)
-        hot_ = false;
+      hot_ = message == WM_MOUSEMOVE;
       [[fallthrough]];
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
