@@ -1,6 +1,7 @@
 #include "platform/win32/artwork/main_artwork.h"
 
 #include "platform/win32/artwork/artwork_drawing.h"
+#include "platform/win32/controls/painting.h"
 #include "platform/win32/device_context_scopes.h"
 #include "platform/win32/handles.h"
 
@@ -92,10 +93,11 @@ void PaintLinkButton(HDC dc, const RECT& area, const win32::ArtState& state, con
                         : state.hot   ? RGB(58, 60, 72)
                                       : RGB(30, 32, 40);
   Plate(dc, area, face, state.hot ? kAccent : RGB(70, 72, 84), area.bottom - area.top);
-  const int height = -MulDiv(7, GetDeviceCaps(dc, LOGPIXELSY), 72);
-  const GdiObject<HFONT> font(CreateFontW(
-      height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-      CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Tahoma"));
+  // Of the design's size, as all of the artwork: the screen's DPI is the painter's to apply.
+  const GdiObject<HFONT> font(CreateFontW(win32::FontHeightOfPoints(7), 0, 0, 0, FW_BOLD, FALSE,
+                                          FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                          CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
+                                          DEFAULT_PITCH | FF_SWISS, L"Tahoma"));
   const SelectedObject selected(dc, font.get());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, state.hot ? kTitle : RGB(190, 190, 198));

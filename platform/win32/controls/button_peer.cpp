@@ -59,14 +59,15 @@ void ButtonPeer::Draw(const DRAWITEMSTRUCT& item) {
   FrameRect(dc, &area, Context().Brush(frame));
   RECT label = area;
   if (pressed)
-    OffsetRect(&label, 1, 1);
+    OffsetRect(&label, Context().Scale().Px(1), Context().Scale().Px(1));
   const auto font = reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0));
   DrawCaption(dc, label, model.Caption(), font, enabled ? text : Blend(text, face),
               DT_SINGLELINE | DT_CENTER | DT_VCENTER);
   const LRESULT cues = SendMessageW(Handle(), WM_QUERYUISTATE, 0, 0);
   if ((item.itemState & ODS_FOCUS) != 0 && (cues & UISF_HIDEFOCUS) == 0) {
-    InflateRect(&area, -3, -3);
-    DrawFocusMark(dc, area, 1);
+    const DpiScale& scale = Context().Scale();
+    InflateRect(&area, -scale.Px(3), -scale.Px(3));
+    DrawFocusMark(dc, area, scale.Px(1));
   }
 }
 

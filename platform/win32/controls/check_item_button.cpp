@@ -148,10 +148,16 @@ void CheckItemButton::Paint(HDC dc) const {
                                    : kFrameColor;
   const ui::Color mark = enabled ? kHighlightColor : Blend(kHighlightColor, surface);
 
-  const int top = (client.bottom - kCheckBoxSize) / 2;
-  RECT box{0, top, kCheckBoxSize, top + kCheckBoxSize};
+  const DpiScale& scale = context_.Scale();
+  const int side = scale.Px(kCheckBoxSize);
+  const int top = (client.bottom - side) / 2;
+  RECT box{0, top, side, top + side};
+  // A point of the box as the design places it, 13 pixels a side.
+  const auto at = [&](int x, int y) {
+    return POINT{box.left + scale.Px(x), box.top + scale.Px(y)};
+  };
   {
-    const GdiObject<HPEN> pen(CreatePen(PS_SOLID, lit ? 2 : 1, ToColorRef(frame)));
+    const GdiObject<HPEN> pen(CreatePen(PS_SOLID, scale.Px(lit ? 2 : 1), ToColorRef(frame)));
     // The surface brush stays selected through the mark; the frame's pen only for the box.
     const SelectedObject boxFill(dc, context_.Brush(surface));
     {
@@ -167,13 +173,12 @@ void CheckItemButton::Paint(HDC dc) const {
         // selected: nothing deletes it.
         SelectObject(dc, context_.Brush(mark));
         SelectObject(dc, GetStockObject(NULL_PEN));
-        Ellipse(dc, box.left + 3, box.top + 3, box.right - 2, box.bottom - 2);
+        Ellipse(dc, at(3, 3).x, at(3, 3).y, box.right - scale.Px(2), box.bottom - scale.Px(2));
       } else {
         // A tick, two pixels thick.
-        const GdiObject<HPEN> tick(CreatePen(PS_SOLID, 2, ToColorRef(mark)));
+        const GdiObject<HPEN> tick(CreatePen(PS_SOLID, scale.Px(2), ToColorRef(mark)));
         const SelectedObject tickPen(dc, tick.get());
-        const POINT points[] = {
-            {box.left + 3, box.top + 6}, {box.left + 5, box.top + 9}, {box.left + 10, box.top + 3}};
+        const POINT points[] = {at(3, 6), at(5, 9), at(10, 3)};
         Polyline(dc, points, 3);
       }
     }
@@ -181,7 +186,7 @@ void CheckItemButton::Paint(HDC dc) const {
 
   wchar_t caption[256] = {};
   GetWindowTextW(button_, caption, 256);
-  RECT label{kCheckBoxSize + kTextGap, client.top, client.right, client.bottom};
+  RECT label{side + scale.Px(kTextGap), client.top, client.right, client.bottom};
   HFONT font = context_.Font(model_.FontSize());
   const SelectedObject selectedFont(dc, font);
   SetBkMode(dc, TRANSPARENT);
@@ -193,8 +198,10 @@ void CheckItemButton::Paint(HDC dc) const {
   DrawTextW(dc, caption, -1, &label, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | prefix);
   if (GetFocus() == button_ && (cues & UISF_HIDEFOCUS) == 0) {
     const int height = measured.bottom - measured.top;
-    RECT focus{label.left - 1, (client.bottom - height) / 2 - 1,
-               std::min<LONG>(measured.right + 1, client.right), (client.bottom + height) / 2 + 1};
+    const int out = scale.Px(1);
+    RECT focus{label.left - out, (client.bottom - height) / 2 - out,
+               std::min<LONG>(measured.right + out, client.right),
+               (client.bottom + height) / 2 + out};
     SetTextColor(dc, ToColorRef(text));
     DrawFocusRect(dc, &focus);
   }

@@ -26,9 +26,12 @@ void CheckListPeer::ReflectOwn(ui::Property changed) {
       for (const auto& item : list_.Items())
         SendMessageW(Handle(), LB_ADDSTRING, 0,
                      reinterpret_cast<LPARAM>(Widen(item.caption).c_str()));
-      SendMessageW(Handle(), LB_SETITEMHEIGHT, 0, list_.ItemHeight());
+      SendMessageW(Handle(), LB_SETITEMHEIGHT, 0, Context().Scale().Px(list_.ItemHeight()));
       SendMessageW(Handle(), WM_SETREDRAW, TRUE, 0);
       Invalidate();
+      break;
+    case ui::Property::Font:
+      SendMessageW(Handle(), LB_SETITEMHEIGHT, 0, Context().Scale().Px(list_.ItemHeight()));
       break;
     case ui::Property::ItemState:
     case ui::Property::Colors:
@@ -87,15 +90,17 @@ void CheckListPeer::DrawRow(const DRAWITEMSTRUCT& row) {
   // An empty list that has the focus is asked to draw a row that does not exist.
   if (row.itemID < list_.ItemCount()) {
     const bool enabled = list_.Enabled() && list_.ItemEnabled(row.itemID);
-    const int top = (area.top + area.bottom - kCheckBoxSize) / 2;
-    RECT box{area.left + kBoxMargin, top, area.left + kBoxMargin + kCheckBoxSize,
-             top + kCheckBoxSize};
+    const DpiScale& scale = Context().Scale();
+    const int side = scale.Px(kCheckBoxSize);
+    const int top = (area.top + area.bottom - side) / 2;
+    RECT box{area.left + scale.Px(kBoxMargin), top, area.left + scale.Px(kBoxMargin) + side,
+             top + side};
     DrawFrameControl(dc, &box, DFC_BUTTON,
                      DFCS_BUTTONCHECK | DFCS_FLAT |
                          (list_.ItemChecked(row.itemID) ? DFCS_CHECKED : 0) |
                          (enabled ? 0 : DFCS_INACTIVE));
     RECT text = area;
-    text.left = box.right + 2 * kBoxMargin;
+    text.left = box.right + scale.Px(2 * kBoxMargin);
     const ui::Color ink = !enabled   ? ui::kSilver
                           : selected ? ui::kWhite
                                      : list_.FontColor().value_or(ui::kBlack);

@@ -31,8 +31,9 @@ void ComboBoxPeer::ReflectOwn(ui::Property changed) {
     return;
   switch (changed) {
     case ui::Property::Bounds: {
-      const ui::Bounds& at = box_.Bounds();
-      SetWindowPos(Handle(), nullptr, at.left, at.top, at.width, at.height + kListHeight,
+      const RECT at = PixelBounds();
+      SetWindowPos(Handle(), nullptr, at.left, at.top, at.right - at.left,
+                   at.bottom - at.top + Context().Scale().Px(kListHeight),
                    SWP_NOZORDER | SWP_NOACTIVATE);
       break;
     }
@@ -139,8 +140,10 @@ void ComboBoxPeer::PaintClosed(HDC dc) {
   const RECT& button = parts.rcButton;
   const int middleX = (button.left + button.right) / 2;
   const int middleY = (button.top + button.bottom) / 2;
-  const POINT arrow[] = {
-      {middleX - 4, middleY - 2}, {middleX + 4, middleY - 2}, {middleX, middleY + 2}};
+  const DpiScale& scale = Context().Scale();
+  const POINT arrow[] = {{middleX - scale.Px(4), middleY - scale.Px(2)},
+                         {middleX + scale.Px(4), middleY - scale.Px(2)},
+                         {middleX, middleY + scale.Px(2)}};
   const SelectedObject pen(dc, GetStockObject(NULL_PEN));
   const SelectedObject brush(dc, Context().Brush(text));
   Polygon(dc, arrow, 3);
@@ -157,7 +160,7 @@ void ComboBoxPeer::PaintClosed(HDC dc) {
   const SelectedObject selectedFont(dc, font);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, focused ? GetSysColor(COLOR_HIGHLIGHTTEXT) : ToColorRef(text));
-  RECT label{chosen.left + 2, chosen.top, chosen.right, chosen.bottom};
+  RECT label{chosen.left + scale.Px(2), chosen.top, chosen.right, chosen.bottom};
   const std::wstring shown = Widen(box_.Text());
   DrawTextW(dc, shown.c_str(), static_cast<int>(shown.size()), &label,
             DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/win32/controls/native_peer.h"
+#include "platform/win32/controls/window_dpi.h"
 #include "platform/win32/text.h"
 
 namespace tamsendor::win32 {
@@ -47,6 +48,9 @@ DWORD ExStyleOf(const ui::Form& form, FormWindow::Role role) {
   return style;
 }
 
+// Sent by Windows 8.1 and later to a window aware of its monitor's DPI; older headers lack it.
+constexpr UINT kDpiChangedMessage = 0x02E0;
+
 // How long after showing a window its manager's first placement is taken back.
 constexpr UINT_PTR kManagerTimer = 0x4B54;
 constexpr UINT kManagerWaitMs = 1000;
@@ -55,7 +59,12 @@ constexpr UINT kManagerWaitMs = 1000;
 
 FormWindow::FormWindow(ui::Form& form, ui::ControlSet& controls, const Artwork& artwork, Role role,
                        HWND owner)
-    : form_(form), controls_(controls), artwork_(artwork), role_(role), owner_(owner) {
+    : form_(form),
+      controls_(controls),
+      artwork_(artwork),
+      role_(role),
+      owner_(owner),
+      dpi_(SystemDpi()) {
   // The main window is made behind the splash, with its controls; a secondary window (the picker,
   // the news, the update's download, the about box) and its controls when it first shows, if it
   // ever does: four top-level windows fewer before the main window can show.
@@ -75,6 +84,8 @@ void FormWindow::MakeWindow() {
                             owner_, nullptr, GetModuleHandleW(nullptr), this);
   if (window_ == nullptr)
     throw std::runtime_error("Cannot create the window " + form_.Name());
+  // Made on a monitor of another DPI than the system's: its size there (Place sets it).
+  dpi_ = WindowDpi(window_);
   Place(owner_);
   if (!form_.Enabled())
     EnableWindow(window_, FALSE);
@@ -93,7 +104,8 @@ void FormWindow::MakeControls() {
   if (peers_)
     return;
   context_ = std::make_unique<PeerContext>(
-      window_, form_.BackgroundColor().value_or(ui::Color{240, 240, 240}), artwork_);
+      window_, form_.BackgroundColor().value_or(ui::Color{240, 240, 240}), artwork_,
+      DpiScale(dpi_));
   peers_ = std::make_unique<PeerSet>(controls_, window_, *context_);
 }
 
@@ -118,9 +130,25 @@ FormWindow::~FormWindow() {
 }
 
 RECT FormWindow::OuterRect() const {
-  RECT outer{0, 0, form_.Width(), form_.Height()};
-  AdjustWindowRectEx(&outer, StyleOf(form_), FALSE, ExStyleOf(form_, role_));
-  return outer;
+  const DpiScale scale(dpi_);
+  return OuterRectForDpi({0, 0, scale.Px(form_.Width()), scale.Px(form_.Height())}, StyleOf(form_),
+                         ExStyleOf(form_, role_), dpi_);
+}
+
+void FormWindow::ChangeDpi(int dpi, const RECT& suggested) {
+  dpi_ = dpi;
+  // Where the system suggests, at the size of the layout at the new DPI.
+  ui::Bounds placed = form_.Bounds();
+  placed.left = suggested.left;
+  placed.top = suggested.top;
+  form_.SetBounds(placed);
+  Reflect(ui::Property::Bounds);
+  if (!context_)
+    return;
+  context_->SetScale(DpiScale(dpi));
+  peers_->Rescale();
+  context_->ReleaseOldFonts();
+  RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void FormWindow::Place(HWND owner) {
@@ -242,6 +270,9 @@ LRESULT FormWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_CLOSE:
       form_.Close();
+      return 0;
+    case kDpiChangedMessage:
+      ChangeDpi(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
     // Logoff and shutdown: the session may end; the program does not stand in its way.
     case WM_QUERYENDSESSION:

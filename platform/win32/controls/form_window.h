@@ -41,6 +41,9 @@ class FormWindow : public ui::FormPeer {
                                      LPARAM lParam) noexcept;
   LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam);
   RECT OuterRect() const;
+  // The window has moved to a screen of another DPI (WM_DPICHANGED), its outer rectangle there
+  // suggested by the system.
+  void ChangeDpi(int dpi, const RECT& suggested);
   void MoveFocus(WPARAM wParam, LPARAM lParam);
   // Where the form's Position puts it: over `owner` or in the middle of the desktop.
   void Place(HWND owner);
@@ -59,6 +62,7 @@ class FormWindow : public ui::FormPeer {
   HWND window_ = nullptr;         // made when first needed (see MakeWindow)
   bool awaitingManager_ = false;  // shown, and not yet moved by the window manager or the user
   HWND lastFocus_ = nullptr;      // the control with the focus when the window was last left
+  int dpi_;                       // of the screen the window is on
   std::unique_ptr<PeerContext> context_;
   std::unique_ptr<PeerSet> peers_;
 };

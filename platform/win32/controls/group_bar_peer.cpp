@@ -76,7 +76,7 @@ bool GroupBarPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
   switch (message) {
     case WM_MOUSEMOVE: {
       const auto before = hotY_ ? RowAt(*hotY_) : std::nullopt;
-      hotY_ = GET_Y_LPARAM(lParam);
+      hotY_ = Context().Scale().Design(GET_Y_LPARAM(lParam));
       const auto now = RowAt(*hotY_);
       const bool same = before.has_value() == now.has_value() &&
                         (!now || (before->group == now->group && before->item == now->item));
@@ -92,14 +92,14 @@ bool GroupBarPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
       POINT at;
       GetCursorPos(&at);
       ScreenToClient(Handle(), &at);
-      if (LOWORD(lParam) != HTCLIENT || !RowAt(at.y))
+      if (LOWORD(lParam) != HTCLIENT || !RowAt(Context().Scale().Design(at.y)))
         return false;
       SetCursor(LoadCursorW(nullptr, IDC_HAND));
       result = TRUE;
       return true;
     }
     case WM_LBUTTONUP: {
-      const auto row = RowAt(GET_Y_LPARAM(lParam));
+      const auto row = RowAt(Context().Scale().Design(GET_Y_LPARAM(lParam)));
       if (row)
         ActivateRow(*row);
       return true;
@@ -168,7 +168,9 @@ AccessibleFacts GroupBarPeer::AccessibleFactsOf(long element) const {
   const ui::BarGroup& group = *bar_.Groups()[static_cast<std::size_t>(row.group)];
   RECT client;
   GetClientRect(Handle(), &client);
-  facts.place = {client.left, top, client.right, top + (row.item ? kItemHeight : kCaptionHeight)};
+  const DpiScale& scale = Context().Scale();
+  facts.place = {client.left, scale.Px(top), client.right,
+                 scale.Px(top + (row.item ? kItemHeight : kCaptionHeight))};
   facts.description.clear();
   // The bar's own states (disabled, hidden) hold for its rows; the focus is on one row.
   facts.state &= STATE_SYSTEM_UNAVAILABLE | STATE_SYSTEM_INVISIBLE;
@@ -202,8 +204,11 @@ bool GroupBarPeer::AccessibleAct(long element) {
   return true;
 }
 
-void GroupBarPeer::Paint(HDC dc, const RECT& client) {
-  FillRect(dc, &client, Context().Brush(bar_.BackgroundColor().value_or(ui::kBlack)));
+void GroupBarPeer::Paint(HDC dc, const RECT& pixels) {
+  FillRect(dc, &pixels, Context().Brush(bar_.BackgroundColor().value_or(ui::kBlack)));
+  // The rows are placed in the design's lengths and each rectangle scaled once.
+  const DpiScale& scale = Context().Scale();
+  const RECT client = scale.Design(pixels);
   HFONT font = Context().Font(bar_.FontSize());
   const auto hot = hotY_ ? RowAt(*hotY_) : std::nullopt;
   int top = 0;
@@ -211,24 +216,26 @@ void GroupBarPeer::Paint(HDC dc, const RECT& client) {
   for (std::size_t g = 0; g < groups.size(); ++g) {
     const ui::BarGroup& group = *groups[g];
     const bool open = static_cast<int>(g) == bar_.OpenGroupIndex();
-    RECT band{client.left, top, client.right, top + kCaptionHeight - 2};
-    FillRect(dc, &band, Context().Brush(kCaptionBand));
-    RECT caption{band.left + 8, band.top, band.right - 18, band.bottom};
-    DrawCaption(dc, caption, group.Caption(), font, group.FontColor().value_or(ui::kWhite),
+    const RECT band{client.left, top, client.right, top + kCaptionHeight - 2};
+    const RECT bandPixels = scale.Px(band);
+    FillRect(dc, &bandPixels, Context().Brush(kCaptionBand));
+    DrawCaption(dc, scale.Px(RECT{band.left + 8, band.top, band.right - 18, band.bottom}),
+                group.Caption(), font, group.FontColor().value_or(ui::kWhite),
                 DT_SINGLELINE | DT_VCENTER | DT_LEFT);
-    RECT sign{band.right - 18, band.top, band.right - 4, band.bottom};
-    DrawCaption(dc, sign, open ? "-" : "+", font, group.FontColor().value_or(ui::kWhite),
+    DrawCaption(dc, scale.Px(RECT{band.right - 18, band.top, band.right - 4, band.bottom}),
+                open ? "-" : "+", font, group.FontColor().value_or(ui::kWhite),
                 DT_SINGLELINE | DT_VCENTER | DT_CENTER);
     top += kCaptionHeight;
     if (!open)
       continue;
     for (std::size_t i = 0; i < group.ItemCount(); ++i) {
-      RECT item{client.left + 16, top, client.right - 4, top + kItemHeight};
+      const RECT item = scale.Px(RECT{client.left + 16, top, client.right - 4, top + kItemHeight});
       const bool lit = hot && hot->group == static_cast<int>(g) && hot->item == i;
       const bool marked = group.MarkedItem() == i;
       if (marked) {
-        RECT mark{client.left + kMarkLeft, top + 4, client.left + kMarkLeft + kMarkWidth,
-                  top + kItemHeight - 4};
+        const RECT mark =
+            scale.Px(RECT{client.left + kMarkLeft, top + 4, client.left + kMarkLeft + kMarkWidth,
+                          top + kItemHeight - 4});
         FillRect(dc, &mark, Context().Brush(kHighlightColor));
       }
       DrawCaption(dc, item, group.ItemAt(i).caption, font,
@@ -242,9 +249,9 @@ void GroupBarPeer::Paint(HDC dc, const RECT& client) {
   const auto rows = ShownRows();
   if (GetFocus() == Handle() && !rows.empty()) {
     const auto& [row, rowTop] = rows[std::min(focusRow_, rows.size() - 1)];
-    const RECT focus{client.left + 2, rowTop, client.right - 2,
-                     rowTop + (row.item ? kItemHeight : kCaptionHeight - 2)};
-    DrawFocusMark(dc, focus, 1);
+    const RECT focus = scale.Px(RECT{client.left + 2, rowTop, client.right - 2,
+                                     rowTop + (row.item ? kItemHeight : kCaptionHeight - 2)});
+    DrawFocusMark(dc, focus, scale.Px(1));
   }
 }
 

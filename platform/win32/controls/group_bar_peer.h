@@ -21,13 +21,14 @@ class GroupBarPeer : public NativePeer {
 
   void AddGroup(ui::BarGroup& group);
 
-  // What lies at a point of the pane: a group's caption (no item) or one of its items.
+  // What lies at a height of the pane, in the design's lengths (96 DPI): a group's caption (no
+  // item) or one of its items.
   struct Row {
     int group = -1;
     std::optional<std::size_t> item;
   };
   std::optional<Row> RowAt(int y) const;
-  // The rows the bar shows now, top to bottom, with the top of each.
+  // The rows the bar shows now, top to bottom, with the top of each in the design's lengths.
   std::vector<std::pair<Row, int>> ShownRows() const;
 
  protected:
@@ -48,7 +49,7 @@ class GroupBarPeer : public NativePeer {
   void TellFocusedRow() const;
 
   ui::GroupBar& bar_;
-  std::optional<int> hotY_;
+  std::optional<int> hotY_;  // in the design's lengths
   // The row the keyboard is on, counted among the shown rows.
   std::size_t focusRow_ = 0;
 };

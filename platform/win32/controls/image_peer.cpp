@@ -1,5 +1,6 @@
 #include "platform/win32/controls/image_peer.h"
 
+#include "platform/win32/controls/painting.h"
 #include "platform/win32/device_context_scopes.h"
 
 namespace tamsendor::win32 {
@@ -22,7 +23,8 @@ void ImagePeer::Paint(HDC dc, const RECT& client) {
     cache_.reset(CreateCompatibleBitmap(dc, client.right, client.bottom));
     const SelectedObject target(cacheDc.get(), cache_.get());
     FillRect(cacheDc.get(), &client, Context().Brush(SurroundingColor()));
-    Context().Pictures().Paint(image_.Picture(), cacheDc.get(), client, ArtState{});
+    PaintPicture(Context().Pictures(), image_.Picture(), cacheDc.get(), client, ArtState{},
+                 Context().Scale());
   }
   const SelectedObject source(cacheDc.get(), cache_.get());
   BitBlt(dc, 0, 0, client.right, client.bottom, cacheDc.get(), 0, 0, SRCCOPY);

@@ -55,8 +55,11 @@ void ItemButtonsPeer::RebuildItems(const std::vector<std::string>& captions) {
 void ItemButtonsPeer::Arrange() {
   if (items_.empty())
     return;
-  RECT client;
-  GetClientRect(Handle(), &client);
+  RECT pixels;
+  GetClientRect(Handle(), &pixels);
+  // Arranged in the design's lengths, each item's edges scaled once.
+  const DpiScale& scale = Context().Scale();
+  const RECT client = scale.Design(pixels);
   const int columns = std::max(1, ColumnCount());
   const int count = static_cast<int>(items_.size());
   const int rows = (count + columns - 1) / columns;
@@ -70,8 +73,10 @@ void ItemButtonsPeer::Arrange() {
     const int left = kMargin + column * width;
     const int itemWidth =
         column == lastColumn ? std::max<int>(width, client.right - kMargin - left) : width;
-    SetWindowPos(items_[static_cast<std::size_t>(i)], nullptr, left, kCaptionSpace + row * height,
-                 itemWidth, std::min(height, 17), SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT item = scale.Px(RECT{left, kCaptionSpace + row * height, left + itemWidth,
+                                    kCaptionSpace + row * height + std::min(height, 17)});
+    SetWindowPos(items_[static_cast<std::size_t>(i)], nullptr, item.left, item.top,
+                 item.right - item.left, item.bottom - item.top, SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }
 
@@ -128,7 +133,7 @@ void ItemButtonsPeer::Paint(HDC dc, const RECT& client) {
   else
     PaintBehind(dc);
   DrawGroupFrame(dc, client, Model().Caption(), Context().Font(Model().FontSize()), kFrameColor,
-                 Model().FontColor().value_or(ui::kBlack));
+                 Model().FontColor().value_or(ui::kBlack), Context().Scale());
 }
 
 void ItemButtonsPeer::ApplyFont(HFONT font) {

@@ -88,15 +88,15 @@ void NativePeer::CreateNative(const wchar_t* className, DWORD style, DWORD exSty
   className_ = className;
   style_ = style;
   exStyle_ = exStyle;
-  const ui::Bounds& at = model_.Bounds();
+  const RECT at = PixelBounds();
   // A control the keyboard reaches is a group of its own: the arrow keys move only between the
   // items of a check or radio group.
   takesFocus_ = (style & WS_TABSTOP) != 0;
   if (takesFocus_)
     style |= WS_GROUP;
-  HWND window =
-      CreateWindowExW(exStyle, className, L"", WS_CHILD | WS_CLIPSIBLINGS | style, at.left, at.top,
-                      at.width, at.height, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+  HWND window = CreateWindowExW(exStyle, className, L"", WS_CHILD | WS_CLIPSIBLINGS | style,
+                                at.left, at.top, at.right - at.left, at.bottom - at.top, parent,
+                                nullptr, GetModuleHandleW(nullptr), nullptr);
   Attach(window);
 }
 
@@ -114,10 +114,10 @@ void NativePeer::ReplaceNative() {
 
 void NativePeer::CreatePane(DWORD exStyle, HWND parent) {
   RegisterPaneClass();
-  const ui::Bounds& at = model_.Bounds();
+  const RECT at = PixelBounds();
   HWND window = CreateWindowExW(
       exStyle, kPaneClass, L"", WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, at.left, at.top,
-      at.width, at.height, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+      at.right - at.left, at.bottom - at.top, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
   pane_ = true;
   Attach(window);
 }
@@ -177,8 +177,8 @@ void NativePeer::Reflect(ui::Property changed) {
       context_.SetHint(window_, model_.Hint());
       break;
     case ui::Property::Bounds: {
-      const ui::Bounds& at = model_.Bounds();
-      SetWindowPos(window_, nullptr, at.left, at.top, at.width, at.height,
+      const RECT at = PixelBounds();
+      SetWindowPos(window_, nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top,
                    SWP_NOZORDER | SWP_NOACTIVATE);
       RefreshHint();
       break;
@@ -236,6 +236,11 @@ bool NativePeer::HandleMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
   (void)message;
   (void)result;
   return false;
+}
+
+RECT NativePeer::PixelBounds() const {
+  const ui::Bounds& at = model_.Bounds();
+  return context_.Scale().Px(RECT{at.left, at.top, at.left + at.width, at.top + at.height});
 }
 
 ui::Color NativePeer::SurroundingColor() const {

@@ -39,6 +39,9 @@ class NativePeer : public ui::ControlPeer, public AccessibleSource {
   // peer. True when a peer answered.
   static bool ForwardToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
+  // Where the model's bounds put the window in its parent, in pixels at the window's DPI.
+  RECT PixelBounds() const;
+
   // The colour shown around this control: the nearest set background of it or its parents.
   ui::Color SurroundingColor() const;
 

@@ -37,14 +37,15 @@ void DrawFocusMark(HDC dc, const RECT& area, int width) {
 }
 
 void DrawGroupFrame(HDC dc, const RECT& area, const std::string& caption, HFONT font,
-                    ui::Color frameColor, ui::Color textColor) {
+                    ui::Color frameColor, ui::Color textColor, const DpiScale& scale) {
   const SelectedObject selectedFont(dc, font);
   TEXTMETRICW metrics;
   GetTextMetricsW(dc, &metrics);
   const int middle = area.top + metrics.tmHeight / 2;
 
   // The frame's top edge stops either side of the caption.
-  RECT label{area.left + 8, area.top, area.left + 8, area.top + metrics.tmHeight};
+  RECT label{area.left + scale.Px(8), area.top, area.left + scale.Px(8),
+             area.top + metrics.tmHeight};
   std::wstring text = Widen(caption);
   if (!caption.empty()) {
     RECT measured{0, 0, 0, 0};
@@ -57,13 +58,27 @@ void DrawGroupFrame(HDC dc, const RECT& area, const std::string& caption, HFONT 
     const SavedDcState saved(dc);
     if (!caption.empty())
       ExcludeClipRect(dc, label.left, label.top, label.right, label.bottom);
-    const GdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, ToColorRef(frameColor)));
+    const GdiObject<HPEN> pen(CreatePen(PS_SOLID, scale.Px(1), ToColorRef(frameColor)));
     const SelectedObject selectedPen(dc, pen.get());
     const SelectedObject hollow(dc, GetStockObject(NULL_BRUSH));
     Rectangle(dc, area.left, middle, area.right, area.bottom);
   }
 
   DrawCaption(dc, label, caption, font, textColor, DT_SINGLELINE | DT_LEFT | DT_TOP);
+}
+
+void PaintPicture(const Artwork& artwork, const std::string& picture, HDC dc, const RECT& area,
+                  const ArtState& state, const DpiScale& scale) {
+  if (scale.IsDesign()) {
+    artwork.Paint(picture, dc, area, state);
+    return;
+  }
+  const SavedDcState saved(dc);
+  SetGraphicsMode(dc, GM_ADVANCED);
+  const auto factor = static_cast<FLOAT>(scale.Dpi()) / DpiScale::kDesignDpi;
+  const XFORM scaling{factor, 0, 0, factor, 0, 0};
+  ModifyWorldTransform(dc, &scaling, MWT_LEFTMULTIPLY);
+  artwork.Paint(picture, dc, scale.Design(area), state);
 }
 
 }  // namespace tamsendor::win32

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/win32/controls/artwork.h"
+#include "platform/win32/controls/dpi_scale.h"
 #include "ui/control.h"
 
 namespace tamsendor::win32 {
@@ -27,12 +29,10 @@ ui::Color Blend(ui::Color a, ui::Color b);
 // The side of a check box, in the list's rows as in the check items: the classic box's size.
 inline constexpr int kCheckBoxSize = 13;
 
-// The windows are laid out in fixed pixels for 96 dots per inch, and the program tells the
-// system it is DPI aware so nothing is stretched blurry. Fonts therefore follow the layout, not
-// the screen's DPI: a font of so many points is as many pixels high at any DPI, and text keeps
-// fitting its place. The result is a character height (negative) for CreateFont.
+// The character height (negative) for CreateFont of a font of so many points in the design's
+// pixels (96 DPI): for drawing in the design's lengths, as the artwork does (see PaintPicture).
 inline int FontHeightOfPoints(int points) {
-  return -MulDiv(points, 96, 72);
+  return DpiScale().FontHeight(points);
 }
 
 // Draws a caption the way the controls show it: "&&" appears as "&".
@@ -46,6 +46,12 @@ void DrawFocusMark(HDC dc, const RECT& area, int width);
 
 // The frame of a framed group with its caption set into the top edge.
 void DrawGroupFrame(HDC dc, const RECT& area, const std::string& caption, HFONT font,
-                    ui::Color frameColor, ui::Color textColor);
+                    ui::Color frameColor, ui::Color textColor, const DpiScale& scale);
+
+// A picture of the artwork over `area` (in pixels). The artwork is drawn in the design's lengths;
+// at another DPI it is drawn through a scaling transform, lines and text at the screen's
+// resolution, not a 96 DPI bitmap stretched.
+void PaintPicture(const Artwork& artwork, const std::string& picture, HDC dc, const RECT& area,
+                  const ArtState& state, const DpiScale& scale);
 
 }  // namespace tamsendor::win32

@@ -22,18 +22,28 @@ COLORREF ToColorRef(ui::Color color) {
   return RGB(color.red, color.green, color.blue);
 }
 
-PeerContext::PeerContext(HWND form, ui::Color formBackground, const Artwork& artwork)
-    : form_(form), formBackground_(formBackground), artwork_(artwork) {}
+PeerContext::PeerContext(HWND form, ui::Color formBackground, const Artwork& artwork,
+                         DpiScale scale)
+    : form_(form), formBackground_(formBackground), artwork_(artwork), scale_(scale) {}
 
 PeerContext::~PeerContext() {
   if (tooltip_ != nullptr)
     DestroyWindow(tooltip_);
 }
 
+void PeerContext::SetScale(DpiScale scale) {
+  if (scale == scale_)
+    return;
+  scale_ = scale;
+  for (auto& [points, font] : fonts_)
+    oldFonts_.push_back(std::move(font));
+  fonts_.clear();
+}
+
 HFONT PeerContext::Font(int points) {
   auto& font = fonts_[points];
   if (!font.valid()) {
-    font.reset(CreateFontW(FontHeightOfPoints(points), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+    font.reset(CreateFontW(scale_.FontHeight(points), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                            DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                            CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Tahoma"));
   }

@@ -5,8 +5,10 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/win32/controls/artwork.h"
+#include "platform/win32/controls/dpi_scale.h"
 #include "platform/win32/handles.h"
 #include "ui/control.h"
 
@@ -17,7 +19,7 @@ COLORREF ToColorRef(ui::Color color);
 // What the peers of one window share: its fonts, brushes, hint tooltip and artwork.
 class PeerContext {
  public:
-  PeerContext(HWND form, ui::Color formBackground, const Artwork& artwork);
+  PeerContext(HWND form, ui::Color formBackground, const Artwork& artwork, DpiScale scale);
   ~PeerContext();
   PeerContext(const PeerContext&) = delete;
   PeerContext& operator=(const PeerContext&) = delete;
@@ -26,7 +28,15 @@ class PeerContext {
   ui::Color FormBackground() const { return formBackground_; }
   const Artwork& Pictures() const { return artwork_; }
 
-  // The window's sans-serif font at that point size.
+  // The design's lengths at the window's DPI.
+  const DpiScale& Scale() const { return scale_; }
+  // The window has moved to a screen of another DPI. The fonts made so far stay alive, for the
+  // controls that still show them, until ReleaseOldFonts: the caller gives every control its
+  // font of the new size first.
+  void SetScale(DpiScale scale);
+  void ReleaseOldFonts() { oldFonts_.clear(); }
+
+  // The window's sans-serif font at that point size, at the window's DPI.
   HFONT Font(int points);
   HBRUSH Brush(ui::Color color);
 
@@ -50,7 +60,9 @@ class PeerContext {
   HWND tooltip_ = nullptr;
   // Every tool's hint, whether or not the tooltip has been made yet.
   std::map<HWND, std::string> hints_;
+  DpiScale scale_;
   std::map<int, GdiObject<HFONT>> fonts_;
+  std::vector<GdiObject<HFONT>> oldFonts_;
   std::map<COLORREF, GdiObject<HBRUSH>> brushes_;
   std::set<HWND> tools_;
   std::set<HWND> disabledTools_;

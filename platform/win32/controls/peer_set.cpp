@@ -158,6 +158,7 @@ void PeerSet::Make(const std::vector<std::size_t>& rows, std::string_view making
     if (row.kind == ui::Kind::Page && model.Width() == 0 && model.Height() == 0) {
       RECT area;
       GetClientRect(parent, &area);
+      area = context_.Scale().Design(area);
       model.SetBounds({0, 0, area.right, area.bottom});
     }
     auto peer = MakePeer(row.kind, model, context_, parent);
@@ -201,6 +202,14 @@ PeerSet::~PeerSet() {
   // Children before their parents.
   while (!peers_.empty())
     peers_.pop_back();
+}
+
+void PeerSet::Rescale() {
+  // Parents before their children, as they were made.
+  for (const auto& peer : peers_) {
+    peer->Reflect(ui::Property::Font);
+    peer->Reflect(ui::Property::Bounds);
+  }
 }
 
 HWND PeerSet::Handle(std::string_view name) {

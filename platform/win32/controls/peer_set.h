@@ -35,6 +35,10 @@ class PeerSet {
   // unknown name or a bar's group.
   HWND Handle(std::string_view name);
 
+  // The window has moved to a screen of another DPI (the context has its new scale): every
+  // control made so far takes its font and place at it; the others are made at it.
+  void Rescale();
+
  private:
   // Makes the windows of these rows, in their order; a row inside a container that is hidden
   // waits for it, unless the container is the one whose rows are `making`.

@@ -81,11 +81,11 @@ AccessibleFacts PictureButtonPeer::AccessibleFactsOf(long element) const {
 void PictureButtonPeer::Paint(HDC dc, const RECT& client) {
   PaintBehind(dc);
   const ArtState state{hot_, pressed_, button_.Enabled(), button_.Flat()};
-  Context().Pictures().Paint(button_.Picture(), dc, client, state);
+  PaintPicture(Context().Pictures(), button_.Picture(), dc, client, state, Context().Scale());
   DrawCaption(dc, client, button_.Caption(), Context().Font(button_.FontSize()),
               button_.FontColor().value_or(ui::kWhite), DT_SINGLELINE | DT_CENTER | DT_VCENTER);
   if (GetFocus() == Handle())
-    DrawFocusMark(dc, client, 2);
+    DrawFocusMark(dc, client, Context().Scale().Px(2));
 }
 
 }  // namespace tamsendor::win32

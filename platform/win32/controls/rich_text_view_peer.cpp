@@ -8,8 +8,8 @@
 
 #include <string>
 
+#include "platform/win32/controls/window_dpi.h"
 #include "platform/win32/controls/window_text.h"
-#include "platform/win32/device_context_scopes.h"
 #include "platform/win32/text.h"
 
 namespace tamsendor::win32 {
@@ -78,7 +78,8 @@ void RichTextViewPeer::ReflectOwn(ui::Property changed) {
       // Text does not touch the edges.
       RECT area;
       GetClientRect(Handle(), &area);
-      InflateRect(&area, -kMargin, -kMargin);
+      const int margin = Context().Scale().Px(kMargin);
+      InflateRect(&area, -margin, -margin);
       SendMessageW(Handle(), EM_SETRECT, 0, reinterpret_cast<LPARAM>(&area));
       break;
     }
@@ -111,6 +112,9 @@ void RichTextViewPeer::ShowDocument() {
   const RichTextLook look{kFace, view_.FontSize(),
                           ToColorRef(view_.FontColor().value_or(ui::kBlack)), kLinkColor};
   StreamRtf(Handle(), RichTextRtf(view_.Document(), look, spans_));
+  // The control sizes its points for the system's DPI; on a monitor of another, it zooms.
+  if (const int dpi = Context().Scale().Dpi(); dpi != SystemDpi())
+    SendMessageW(Handle(), EM_SETZOOM, static_cast<WPARAM>(dpi), static_cast<LPARAM>(SystemDpi()));
   SendMessageW(Handle(), EM_SETSEL, 0, 0);
   SendMessageW(Handle(), WM_VSCROLL, SB_TOP, 0);
 }
@@ -131,9 +135,9 @@ std::optional<std::size_t> RichTextViewPeer::LinkAt(POINT point) const {
   POINTL next{};
   SendMessageW(Handle(), EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&first), index);
   SendMessageW(Handle(), EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&next), index + 1);
-  const int pixelsPerInch = GetDeviceCaps(WindowDc(Handle()).get(), LOGPIXELSY);
   const int lineHeight =
-      MulDiv(PointsOf(view_.Document().runs[*link], view_.FontSize()), pixelsPerInch, 72) * 3 / 2;
+      -Context().Scale().FontHeight(PointsOf(view_.Document().runs[*link], view_.FontSize())) * 3 /
+      2;
   if (point.x < first.x || point.y < first.y || point.y >= first.y + lineHeight ||
       (next.y == first.y && point.x >= next.x))
     return std::nullopt;

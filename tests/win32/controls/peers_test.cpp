@@ -161,6 +161,71 @@ TEST_F(PeersTest, EveryRowHasItsWindowWhereTheLayoutPutsIt) {
   EXPECT_EQ(GetWindowLongPtrW(window_->Handle(), GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME), 0);
 }
 
+// On a screen of another DPI (WM_DPICHANGED, as Windows sends it when the window moves to such a
+// monitor) every window takes its layout's place multiplied by DPI / 96 and rounded once, fonts
+// and the painted rows scale with it, and back at 96 DPI all is exactly as designed.
+TEST_F(PeersTest, AnotherDpiScalesEveryPlaceFontAndRow) {
+  const auto changeDpi = [&](int dpi) {
+    RECT suggested;
+    GetWindowRect(window_->Handle(), &suggested);
+    SendMessageW(window_->Handle(), 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(dpi, dpi),
+                 reinterpret_cast<LPARAM>(&suggested));
+    Pump();
+  };
+  const auto expectLaidOutAt = [&](int dpi) {
+    const auto px = [dpi](int length) { return MulDiv(length, dpi, 96); };
+    RECT client;
+    GetClientRect(window_->Handle(), &client);
+    EXPECT_EQ(client.right, px(400)) << dpi << " DPI";
+    EXPECT_EQ(client.bottom, px(400)) << dpi << " DPI";
+    for (const auto& row : controls_.Rows()) {
+      if (row.kind == Kind::Group || row.kind == Kind::Page || row.name == "Busy")
+        continue;
+      RECT at;
+      GetWindowRect(Window(row.name.c_str()), &at);
+      MapWindowPoints(nullptr, GetParent(Window(row.name.c_str())), reinterpret_cast<POINT*>(&at),
+                      2);
+      EXPECT_EQ(at.left, px(row.left)) << row.name << " at " << dpi << " DPI";
+      EXPECT_EQ(at.top, px(row.top)) << row.name << " at " << dpi << " DPI";
+      EXPECT_EQ(at.right, px(row.left + row.width)) << row.name << " at " << dpi << " DPI";
+      if (row.kind != Kind::ComboBox) {  // its height is its text field's, made by the system
+        EXPECT_EQ(at.bottom, px(row.top + row.height)) << row.name << " at " << dpi << " DPI";
+      }
+    }
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Window("Open"), WM_GETFONT, 0, 0)),
+               sizeof(font), &font);
+    EXPECT_EQ(font.lfHeight, -MulDiv(Model<ui::Button>("Open").FontSize(), dpi, 72))
+        << dpi << " DPI";
+    // The check group's items are placed in its frame in the layout's lengths, then scaled.
+    RECT item;
+    GetWindowRect(Item("res", "800 x 600"), &item);
+    MapWindowPoints(nullptr, Window("res"), reinterpret_cast<POINT*>(&item), 2);
+    EXPECT_EQ(item.top, px(16)) << "below the caption, at " << dpi << " DPI";
+  };
+
+  changeDpi(144);
+  expectLaidOutAt(144);
+  // The group bar's rows are 24 high in the layout, 36 at 144 DPI: 60 is on the second caption.
+  auto& bar = Model<ui::GroupBar>("Bar");
+  bar.SetOpenGroupIndex(-1);
+  Pump();
+  SendMessageW(Window("Bar"), WM_LBUTTONUP, 0, MAKELPARAM(20, 60));
+  EXPECT_EQ(bar.OpenGroupIndex(), 1) << "a click on \"Other\" at 144 DPI";
+  // A hidden container's controls, made later, are made at the window's DPI.
+  Model<ui::Panel>("Panel2").SetVisible(true);
+  RECT busy;
+  GetWindowRect(Window("Busy"), &busy);
+  EXPECT_EQ(busy.right - busy.left, MulDiv(220, 144, 96) - MulDiv(160, 144, 96));
+
+  changeDpi(96);
+  expectLaidOutAt(96);
+  bar.SetOpenGroupIndex(-1);
+  Pump();
+  SendMessageW(Window("Bar"), WM_LBUTTONUP, 0, MAKELPARAM(20, 60));
+  EXPECT_EQ(bar.OpenGroupIndex(), -1) << "60 lies below both captions at 96 DPI";
+}
+
 // The controls of a hidden container have no window until it first shows (or until a window of
 // theirs is asked for), and then show what their models were told meanwhile.
 TEST_F(PeersTest, AHiddenContainersControlsAreMadeWhenItFirstShows) {
