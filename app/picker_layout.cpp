@@ -11,7 +11,10 @@ using ui::LayoutRow;
 ui::Layout PickerLayout() {
   return {
       LayoutRow("Background", Kind::Image).At(0, 0, 228, 502).Picture("picker background"),
-      LayoutRow("RzToolButton1", Kind::PictureButton).At(200, 8, 20, 20).Picture("close"),
+      LayoutRow("RzToolButton1", Kind::PictureButton)
+          .At(200, 8, 20, 20)
+          .Hint("Close")
+          .Picture("close"),
       LayoutRow("RzCheckList1", Kind::CheckList).At(8, 64, 129, 433).ItemHeight(17),
       LayoutRow("RzButton1", Kind::Button).At(144, 112, 75, 25).Caption("Add"),
   };

@@ -154,6 +154,10 @@ class ScreenReaderTest : public ::testing::Test, protected MainAndPickerWindows 
       ASSERT_EQ(seen.found, S_OK);
       EXPECT_EQ(RoleText(seen.role), RoleText(RoleOfKind().at(row.kind)));
       EXPECT_EQ(seen.name, NameOf(row.kind, model));
+      // A button that shows only a picture is nothing but "button" to a reader without one.
+      if (row.kind == Kind::PictureButton) {
+        EXPECT_NE(seen.name, "") << "a picture button without a name";
+      }
       EXPECT_EQ((seen.state & STATE_SYSTEM_UNAVAILABLE) != 0, !model.Enabled());
       EXPECT_EQ((seen.state & STATE_SYSTEM_INVISIBLE) != 0, !IsWindowVisible(handle));
       if (row.kind == Kind::CheckBox) {
