@@ -69,6 +69,18 @@ void GroupBarPeer::ActivateRow(const Row& row) {
 void GroupBarPeer::ReflectOwn(ui::Property changed) {
   if (changed != ui::Property::Visible && changed != ui::Property::Bounds)
     Invalidate();
+  // A group's marked item (the open page) moved: its row is the selected one now.
+  if (changed == ui::Property::ItemIndex)
+    TellMarkedRow();
+}
+
+void GroupBarPeer::TellMarkedRow() const {
+  const auto rows = ShownRows();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Row& row = rows[i].first;
+    if (row.item && bar_.Groups()[static_cast<std::size_t>(row.group)]->MarkedItem() == row.item)
+      NotifyWinEvent(EVENT_OBJECT_SELECTION, Handle(), OBJID_CLIENT, static_cast<LONG>(i + 1));
+  }
 }
 
 bool GroupBarPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

@@ -47,6 +47,7 @@ class GroupBarPeer : public NativePeer {
  private:
   void ActivateRow(const Row& row);
   void TellFocusedRow() const;
+  void TellMarkedRow() const;
 
   ui::GroupBar& bar_;
   std::optional<int> hotY_;  // in the design's lengths

@@ -342,7 +342,7 @@ void CALLBACK Hear(HWINEVENTHOOK, DWORD event, HWND, LONG object, LONG element, 
     HeardEvents().push_back({event, element});
 }
 
-TEST_F(ScreenReaderTest, ReadersHearOfANewCaptionAndOfTheFocusMovingInTheBar) {
+TEST_F(ScreenReaderTest, ReadersHearOfANewCaptionAndOfTheFocusAndTheOpenPageInTheBar) {
   Bar().HandleCaptionClick(0);
   SetForegroundWindow(window1->Handle());
   SetFocus(BarWindow());
@@ -353,12 +353,17 @@ TEST_F(ScreenReaderTest, ReadersHearOfANewCaptionAndOfTheFocusMovingInTheBar) {
                                              &Hear, process, 0, WINEVENT_OUTOFCONTEXT);
   ASSERT_NE(hook, nullptr);
   SendMessageW(BarWindow(), WM_KEYDOWN, VK_DOWN, 1);
+  SendMessageW(BarWindow(), WM_KEYDOWN, VK_RETURN, 1);  // its page opens
   form1->Controls().Get<ui::Label>("StatusInfo").SetCaption("A caption of the test");
   testing::PumpUntil([] { return false; }, 100);
   UnhookWinEvent(hook);
   const auto& heard = HeardEvents();
   EXPECT_NE(std::find(heard.begin(), heard.end(), std::pair<DWORD, long>{EVENT_OBJECT_FOCUS, 2}),
             heard.end());
+  EXPECT_NE(
+      std::find(heard.begin(), heard.end(), std::pair<DWORD, long>{EVENT_OBJECT_SELECTION, 2}),
+      heard.end())
+      << "the open page's row is selected";
   EXPECT_NE(std::find(heard.begin(), heard.end(),
                       std::pair<DWORD, long>{EVENT_OBJECT_NAMECHANGE, CHILDID_SELF}),
             heard.end());
