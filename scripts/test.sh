@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine, builds natively (clang, AddressSanitizer and UBSan) and for
-# Windows, and runs every test: the Windows tests under Wine, three at a time, each in a prefix
-# and on a display of its own, with the native tests and then 10 seconds of each fuzz harness
-# (built in the same native build) beside them. Prints how long each phase took at the end,
-# failed or not, so that a slowdown shows where it happens.
+# Sets up a Debian 12 machine, builds natively and for Windows, and runs every test: the native
+# core tests (clang, AddressSanitizer and UBSan), then the Windows tests under Wine, three at a
+# time, each in a prefix and on a display of its own, with 10 seconds of each fuzz harness (built
+# in the same native build) beside them. Prints how long each phase took at the end, failed or
+# not, so that a slowdown shows where it happens.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -42,39 +42,29 @@ phase native-build
 configure_native
 cmake --build "$native_build" -j "$jobs"
 
+phase native-tests
+ctest --test-dir "$native_build" --output-on-failure --timeout 120 -j "$jobs"
+
 phase windows-build
 cmake -S . -B build/win -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake >/dev/null
 cmake --build build/win -j "$jobs"
 
-# The Wine tests leave part of the machine idle (they mostly wait for windows, timers and the
-# stand-in game), so the native tests and then every reader of outside text, fuzzed briefly (a
-# regression shows on every change), run beside them, one at a time, on what is left. Their
-# output follows the Wine tests'.
-phase tests
-beside_log=$(mktemp)
-(
-  status=0
-  started=$(date +%s)
-  echo "The native tests, run beside the Wine tests:"
-  ctest --test-dir "$native_build" --output-on-failure --timeout 120 -j 1 || status=1
-  echo "(native tests: $(($(date +%s) - started)) s)"
-  started=$(date +%s)
-  echo
-  echo "The fuzz harnesses, run beside the Wine tests:"
-  bash scripts/fuzz.sh -j 1 10 || status=$((status | 2))
-  echo "(fuzzing: $(($(date +%s) - started)) s)"
-  exit "$status"
-) >"$beside_log" 2>&1 &
-beside_pid=$!
+# Every reader of outside text, fuzzed briefly, so that a regression shows on every change. The
+# Wine tests leave about half of the machine idle (they mostly wait for windows, timers and the
+# stand-in game), so the harnesses run beside them, one at a time, on what is left.
+phase wine-tests+fuzz
+fuzz_log=$(mktemp)
+bash scripts/fuzz.sh -j 1 10 >"$fuzz_log" 2>&1 &
+fuzz_pid=$!
 wine_status=0
 bash scripts/lib/run-windows-tests.sh || wine_status=$?
-beside_status=0
-wait "$beside_pid" || beside_status=$?
+fuzz_status=0
+wait "$fuzz_pid" || fuzz_status=$?
 echo
-cat "$beside_log"
-rm -f "$beside_log"
+echo "The fuzz harnesses, run beside the Wine tests:"
+cat "$fuzz_log"
+rm -f "$fuzz_log"
 [ "$wine_status" -eq 0 ] || echo "The Wine tests failed (exit $wine_status)."
-[ $((beside_status & 1)) -eq 0 ] || echo "The native tests failed."
-[ $((beside_status & 2)) -eq 0 ] || echo "The fuzzing failed."
-[ "$wine_status" -eq 0 ] && [ "$beside_status" -eq 0 ]
+[ "$fuzz_status" -eq 0 ] || echo "The fuzzing failed (exit $fuzz_status)."
+[ "$wine_status" -eq 0 ] && [ "$fuzz_status" -eq 0 ]
