@@ -23,7 +23,7 @@ void BusyIndicatorPeer::Paint(HDC dc, const RECT& client) {
   const int segments = ui::BusyIndicator::kSegments;
   const double centreX = client.right / 2.0;
   const double centreY = client.bottom / 2.0;
-  const double outer = std::min(client.right, client.bottom) / 2.0 - 4;
+  const double outer = std::min(client.right, client.bottom) / 2.0 - Context().Scale().Px(4);
   const double inner = outer * 0.55;
   const int thickness = std::max(2, static_cast<int>(outer / 5));
   for (int i = 0; i < segments; ++i) {
