@@ -5,17 +5,18 @@
 
 #include <utility>
 
+#include "platform/win32/com_functions.h"
+
 namespace tamsendor::win32 {
 
 // COM on this thread for the length of a scope; balanced only when this scope started it (a
 // thread that has COM already keeps it).
 class ComScope {
  public:
-  ComScope()
-      : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)) {}
+  ComScope() : result_(ComInitialize(COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)) {}
   ~ComScope() {
     if (SUCCEEDED(result_))
-      CoUninitialize();
+      ComUninitialize();
   }
   ComScope(const ComScope&) = delete;
   ComScope& operator=(const ComScope&) = delete;

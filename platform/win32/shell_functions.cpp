@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include "platform/win32/com_functions.h"
 #include "platform/win32/system_library.h"
 
 namespace tamsendor::win32 {
@@ -24,7 +25,7 @@ std::wstring KnownFolderPath(const KNOWNFOLDERID& folder) {
   std::wstring found;
   if (SUCCEEDED(known(folder, KF_FLAG_DEFAULT, nullptr, &path)) && path != nullptr)
     found = path;
-  CoTaskMemFree(path);  // the call allocates even when it fails
+  ComTaskMemFree(path);  // the call allocates even when it fails
   return found;
 }
 

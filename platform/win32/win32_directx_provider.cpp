@@ -55,8 +55,8 @@ platform::DirectXFacts Win32DirectXProvider::Query() {
   platform::DirectXFacts devices;
   const ComScope com;
   ComRef<IDxDiagProvider> provider;
-  if (FAILED(CoCreateInstance(CLSID_DxDiagProvider, nullptr, CLSCTX_INPROC_SERVER,
-                              IID_IDxDiagProvider, reinterpret_cast<void**>(provider.Out()))) ||
+  if (FAILED(ComCreateInstance(CLSID_DxDiagProvider, IID_IDxDiagProvider,
+                               reinterpret_cast<void**>(provider.Out()))) ||
       !provider)
     return devices;
   DXDIAG_INIT_PARAMS parameters{};

@@ -43,8 +43,8 @@ std::optional<std::string> ShowOpenDialog(HWND owner, const std::string& title,
                                           const std::string& startFolder) {
   const ComScope com;
   ComRef<IFileOpenDialog> dialog;
-  if (FAILED(CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER,
-                              IID_IFileOpenDialog, reinterpret_cast<void**>(dialog.Out()))))
+  if (FAILED(ComCreateInstance(CLSID_FileOpenDialog, IID_IFileOpenDialog,
+                               reinterpret_cast<void**>(dialog.Out()))))
     return std::nullopt;
   FILEOPENDIALOGOPTIONS options = 0;
   dialog->GetOptions(&options);
@@ -72,7 +72,7 @@ std::optional<std::string> ShowOpenDialog(HWND owner, const std::string& title,
   if (FAILED(chosen->GetDisplayName(SIGDN_FILESYSPATH, &path)))
     return std::nullopt;
   std::string result = Narrow(path);
-  CoTaskMemFree(path);
+  ComTaskMemFree(path);
   return result;
 }
 

@@ -7,9 +7,11 @@ ITaskbarList3* Win32TaskbarProgress::Taskbar() {
     return nullptr;
   if (!tried_) {
     tried_ = true;
+    // COM on this thread from now on, not from the program's start.
+    com_.emplace();
     ComRef<ITaskbarList3> taskbar;
-    if (SUCCEEDED(CoCreateInstance(CLSID_TaskbarList, nullptr, CLSCTX_INPROC_SERVER,
-                                   IID_ITaskbarList3, reinterpret_cast<void**>(taskbar.Out()))) &&
+    if (SUCCEEDED(ComCreateInstance(CLSID_TaskbarList, IID_ITaskbarList3,
+                                    reinterpret_cast<void**>(taskbar.Out()))) &&
         SUCCEEDED(taskbar->HrInit()))
       taskbar_ = std::move(taskbar);
   }

@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <shobjidl.h>
 
+#include <optional>
+
 #include "platform/taskbar_progress.h"
 #include "platform/win32/com.h"
 
@@ -23,7 +25,7 @@ class Win32TaskbarProgress : public platform::TaskbarProgress {
   ITaskbarList3* Taskbar();
 
   HWND window_ = nullptr;
-  ComScope com_;
+  std::optional<ComScope> com_;  // from the first use on
   bool tried_ = false;
   ComRef<ITaskbarList3> taskbar_;
 };

@@ -14,10 +14,12 @@ planted=$3
 . "$root/scripts/lib/installation.sh"
 
 install_test_machine "$bin" "1280=1" "RunNumber=1" "Demo=1"
-# Not version.dll and uxtheme.dll, which the program also loads only from System32: Wine's own
-# user32 imports version.dll (Windows' does not), and the common controls import uxtheme.dll
-# (on Windows too), so a planted one would be loaded at the process's start whatever the program
-# does. What keeps those out is the install folder that only administrators may write to.
+# Not version.dll, uxtheme.dll and ole32.dll, which the program also loads only from System32:
+# Wine's own user32 imports version.dll and its imm32 loads ole32 as the first window comes
+# (Windows' do not; ole32 is one of Windows' known DLLs, always taken from System32), and the
+# common controls import uxtheme.dll (on Windows too), so a planted one would be loaded at the
+# process's start whatever the program does. What keeps those out is the install folder that only
+# administrators may write to.
 names=(winhttp.dll dbghelp.dll comdlg32.dll oleaut32.dll shell32.dll)
 for name in "${names[@]}"; do
   cp "$planted" "$program/$name" || fail "cannot plant $name"
