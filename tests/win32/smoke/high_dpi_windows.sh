@@ -21,8 +21,9 @@ place() { echo "$(px "$1") $(px "$2") $(($(px $(($1 + $3))) - $(px "$1"))) $(($(
 install_test_machine "$bin" 1024=1 1280=1 CusW=1280 CusH=720 CusRes=1 AFLevel=5 AALevel=2 \
   RunNumber=3 Demo=1 'Note=New driver, case closed' HDR=2 Heapsize=256000 Refresh=60 FastZ=1 \
   ColorCorrection=1 MBlur=0 DXLevel=0
-# Waits halved: the splash (the about box) shows for 3 s, long enough to shoot it.
-start_test_build "$bin" 2 || fail "no test build"
+# The program's own waits: the splash (the about box) shows for its 6 s, long enough to be found
+# and shot also on a loaded machine.
+start_test_build "$bin" 1 || fail "no test build"
 scaled_splash() { visible_sized "$splash_title" "$(px 603)" "$(px 698)"; }
 wait_for 30 scaled_splash >/dev/null || fail "no splash of $(px 603) x $(px 698)"
 sleep 0.5
