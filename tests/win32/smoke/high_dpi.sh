@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# The program on screens of 144 and 192 dots per inch (150 % and 200 %): each in a Wine prefix of
-# its own with that DPI (Wine's LogPixels) on a display of its own, large enough for the windows at
-# that scale (high_dpi_windows.sh works them). Screenshots of the splash, each page and the picker
-# go to SCREENSHOT_FOLDER/dpi-N/, to look at.
-# Usage: high_dpi.sh BIN_DIR SCREENSHOT_FOLDER
+# The program on screens of more dots per inch (144 and 192 unless others are named: 150 % and
+# 200 %): each in a Wine prefix of its own with that DPI (Wine's LogPixels) on a display of its own,
+# large enough for the windows at that scale (high_dpi_windows.sh works them). Screenshots of the
+# splash, each page and the picker go to SCREENSHOT_FOLDER/dpi-N/, to look at. The test run takes
+# 144 alone (a scale that is no whole multiple; a DPI costs a minute of a loaded machine).
+# Usage: high_dpi.sh BIN_DIR SCREENSHOT_FOLDER [DPI...]
 set -u
 bin=$1
 shots=$2
+shift 2
+dpis=("$@")
+[ ${#dpis[@]} -gt 0 ] || dpis=(144 192)
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../../.." && pwd)
 . "$root/scripts/lib/wine.sh"
@@ -21,7 +25,7 @@ with_log_pixels() {
 }
 
 status=0
-for dpi in 144 192; do
+for dpi in "${dpis[@]}"; do
   prefix="$root/build/wineprefix-dpi-$dpi"
   wine_fresh_prefix "$root/build/wineprefix-template" "$prefix"
   with_log_pixels "$prefix" "$dpi" || { echo "FAIL: LogPixels not set in $prefix" >&2; exit 1; }
