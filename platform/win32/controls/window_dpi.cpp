@@ -1,5 +1,7 @@
 #include "platform/win32/controls/window_dpi.h"
 
+#include "platform/win32/controls/dpi_scale.h"
+#include "platform/win32/device_context_scopes.h"
 #include "platform/win32/system_library.h"
 
 namespace tamsendor::win32 {
@@ -14,11 +16,9 @@ using AdjustWindowRectExForDpiFunction = BOOL WINAPI(RECT*, DWORD, BOOL, DWORD, 
 
 int SystemDpi() {
   static const int dpi = [] {
-    const HDC screen = GetDC(nullptr);
-    const int logPixels = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
-    if (screen != nullptr)
-      ReleaseDC(nullptr, screen);
-    return logPixels > 0 ? logPixels : 96;
+    const WindowDc screen(nullptr);
+    const int logPixels = screen.get() != nullptr ? GetDeviceCaps(screen.get(), LOGPIXELSX) : 0;
+    return logPixels > 0 ? logPixels : DpiScale::kDesignDpi;
   }();
   return dpi;
 }

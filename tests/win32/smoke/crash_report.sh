@@ -55,12 +55,9 @@ heartbeat="$WINEPREFIX/drive_c/tamsendor-heartbeat.txt"
 # The faults but the one during a game go off when this file appears.
 go="$WINEPREFIX/drive_c/tamsendor-fault-go.txt"
 rm -f "$heartbeat" "$heartbeat.worker" "$go"
-start_test_build "$bin" 10 TAMSENDOR_TEST_FAULT="$mode" \
+open_test_build 10 TAMSENDOR_TEST_FAULT="$mode" \
   TAMSENDOR_TEST_HEARTBEAT='C:\tamsendor-heartbeat.txt' \
-  TAMSENDOR_TEST_FAULT_GO='C:\tamsendor-fault-go.txt' || fail "no test build"
-wait_for 60 main_window >/dev/null || fail "no main window"
-window=$(main_window)
-close_news
+  TAMSENDOR_TEST_FAULT_GO='C:\tamsendor-fault-go.txt'
 touch "$go"
 if [ "$mode" = null-write-during-game ]; then
   xdotool mousemove --window "$window" 76 404 sleep 0.3 click 1 # Run

@@ -19,10 +19,7 @@ control="$game/ep2/standin-hl2.ini"
 log="$game/ep2/standin-hl2.log"
 printf 'play_ms=3000\r\n' >"$control"
 
-start_test_build "$bin" 10 || fail "no test build"
-wait_for 60 main_window >/dev/null || fail "no main window"
-window=$(main_window)
-close_news
+open_test_build 10
 xdotool mousemove --window "$window" 76 404 sleep 0.3 click 1 # Run
 
 # The stand-in reads its control file as it starts: the second run crashes, the third plays.

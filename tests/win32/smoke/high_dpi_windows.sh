@@ -18,6 +18,10 @@ px() { echo $((($1 * dpi + 48) / 96)); }
 # message_text --focus prints it (each edge scaled).
 place() { echo "$(px "$1") $(px "$2") $(($(px $(($1 + $3))) - $(px "$1"))) $(($(px $(($2 + $4))) - $(px "$2")))"; }
 
+shot() { screenshot "$1" "$shots/$2.png" && echo "screenshot: $shots/$2.png"; }
+# gone NAME: no window of that name shows.
+gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+
 install_test_machine "$bin" 1024=1 1280=1 CusW=1280 CusH=720 CusRes=1 AFLevel=5 AALevel=2 \
   RunNumber=3 Demo=1 'Note=New driver, case closed' HDR=2 Heapsize=256000 Refresh=60 FastZ=1 \
   ColorCorrection=1 MBlur=0 DXLevel=0
@@ -27,7 +31,7 @@ start_test_build "$bin" 1 || fail "no test build"
 scaled_splash() { visible_sized "$splash_title" "$(px 603)" "$(px 698)"; }
 wait_for 30 scaled_splash >/dev/null || fail "no splash of $(px 603) x $(px 698)"
 sleep 0.5
-screenshot "$(scaled_splash)" "$shots/splash.png" && echo "screenshot: $shots/splash.png"
+shot "$(scaled_splash)" splash
 
 scaled_main() { visible_sized "$title" "$(px 559)" "$(px 475)"; }
 scaled_news() { visible_sized "Pelloquin NEWS" "$(px 520)" "$(px 500)"; }
@@ -36,14 +40,12 @@ wait_for 60 scaled_main >/dev/null ||
 window=$(scaled_main)
 wait_for 10 scaled_news >/dev/null || fail "no news window of $(px 520) x $(px 500)"
 close_window "$(scaled_news)"
-wait_for 5 bash -c "! xdotool search --onlyvisible --name '^Pelloquin NEWS\$' >/dev/null 2>&1" ||
-  fail "the news window did not close"
+wait_for 5 gone "Pelloquin NEWS" || fail "the news window did not close"
 xdotool windowactivate --sync "$window" 2>/dev/null
 sleep 0.5
 
 focus() { wine "$bin/message_text.exe" "$title" --focus 2>/dev/null | tr -d '\r'; }
 press() { xdotool key --clearmodifiers "$@" && sleep 0.5; }
-shot() { screenshot "$1" "$shots/$2.png" && echo "screenshot: $shots/$2.png"; }
 click() { xdotool mousemove --window "$window" "$(px "$1")" "$(px "$2")" sleep 0.3 click 1 sleep 0.6; }
 
 press Tab
@@ -66,14 +68,12 @@ done
 # The picker, from "Possibilities" (page 2, at 438, 313).
 press Up Up Return
 click 438 313
-picker=""
 scaled_picker() { visible_sized "Custom resolution" "$(px 228)" "$(px 502)"; }
 wait_for 5 scaled_picker >/dev/null || fail "no picker of $(px 228) x $(px 502)"
 sleep 0.5
 shot "$(scaled_picker)" picker
 xdotool key --clearmodifiers Escape
-wait_for 5 bash -c "! xdotool search --onlyvisible --name '^Custom resolution\$' >/dev/null 2>&1" ||
-  fail "the picker did not close"
+wait_for 5 gone "Custom resolution" || fail "the picker did not close"
 
 # Exit (533, 7; 18 x 17).
 xdotool windowactivate --sync "$window" 2>/dev/null

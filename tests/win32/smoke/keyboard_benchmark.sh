@@ -18,10 +18,7 @@ size=$(xdotool getdisplaygeometry 2>/dev/null | tr " " x)
 wine "$steam/steam.exe" >/dev/null 2>&1 </dev/null &
 printf 'play_ms=1000\r\n' >"$game/ep2/standin-hl2.ini"
 
-start_test_build "$bin" 10 || fail "no test build"
-wait_for 60 main_window >/dev/null || fail "no main window"
-window=$(main_window)
-close_news
+open_test_build 10
 xdotool windowactivate --sync "$window" 2>/dev/null
 
 # focus: where the focused control lies in the main window, "LEFT TOP WIDTH HEIGHT".

@@ -33,10 +33,7 @@ printf '%s' "$users_autoexec" >"$users_file"
 printf 'play_ms=120000\r\n' >"$game/ep2/standin-hl2.ini"
 wine "$steam/steam.exe" >/dev/null 2>&1 </dev/null &
 
-start_test_build "$bin" 10 || fail "no test build"
-wait_for 60 main_window >/dev/null || fail "no main window"
-window=$(main_window)
-close_news
+open_test_build 10
 xdotool mousemove --window "$window" 76 404 sleep 0.3 click 1 # Run
 wait_for 90 test -f "$game/ep2/standin-hl2.log" || fail "the game did not start"
 grep -q '^// Fenwright - Maximum details' "$cfg" || fail "no generated autoexec.cfg while it ran"

@@ -130,3 +130,12 @@ close_news() {
   wait_for 5 news_closed || fail "the news window did not close"
 }
 news_closed() { ! news_window >/dev/null; }
+
+# open_test_build SCALE [NAME=VALUE ...]: the test build started as start_test_build starts it,
+# its main window up and the news window closed; the main window's id in `window`.
+open_test_build() {
+  start_test_build "$bin" "$@" || fail "no test build"
+  wait_for 60 main_window >/dev/null || fail "no main window"
+  window=$(main_window)
+  close_news
+}

@@ -14,10 +14,7 @@ install_test_machine "$bin" "1280=1" "RunNumber=1" "Demo=1"
 wine "$steam/steam.exe" >/dev/null 2>&1 </dev/null &
 printf 'mode=hang\r\nhang_ms=600000\r\n' >"$game/ep2/standin-hl2.ini"
 
-start_test_build "$bin" 10 || fail "no test build"
-wait_for 60 main_window >/dev/null || fail "no main window"
-window=$(main_window)
-close_news
+open_test_build 10
 xdotool mousemove --window "$window" 76 404 sleep 0.3 click 1 # Run
 wait_for 60 test -f "$game/ep2/standin-hl2.log" || fail "the game did not start"
 game_runs() { prefix_pgrep 'hl2\.exe' >/dev/null; }
